@@ -1,0 +1,60 @@
+# How tests and benchmarks are built and registered with CTest.
+#
+# Every test runs with private, freshly made XDG_RUNTIME_DIR, XDG_CONFIG_HOME and TMPDIR folders,
+# headless (offscreen platform, software Qt Quick backend) unless it asks for a real X server.
+#
+#   velumo_add_test(NAME name SOURCES ... [LIBS ...] [XVFB] [CASES case ...] [LABELS ...] [ENVIRONMENT VAR=value ...])
+#
+# CASES registers one CTest entry per listed test function, each run in its own process, for cases
+# that need process-wide state (logger init, error handlers, start-up flags) fresh.
+
+set(VELUMO_TEST_ROOT ${CMAKE_BINARY_DIR}/test-env)
+set(VELUMO_FRESH_DIRS ${CMAKE_CURRENT_LIST_DIR}/fresh-dirs.sh)
+set(VELUMO_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
+
+function(_velumo_register_test test_name target_file)
+  cmake_parse_arguments(T "XVFB" "" "ARGS;LABELS;ENVIRONMENT" ${ARGN})
+  set(base ${VELUMO_TEST_ROOT}/${test_name})
+  set(command ${VELUMO_FRESH_DIRS} ${base}/runtime ${base}/config ${base}/tmp --)
+  if(T_XVFB)
+    list(APPEND command xvfb-run -a -s "-screen 0 1280x1024x24")
+    set(platform xcb)
+  else()
+    set(platform offscreen)
+  endif()
+  add_test(NAME ${test_name} COMMAND ${command} ${target_file} ${T_ARGS})
+  set_tests_properties(${test_name} PROPERTIES
+    LABELS "${T_LABELS}"
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Default;XDG_RUNTIME_DIR=${base}/runtime;XDG_CONFIG_HOME=${base}/config;TMPDIR=${base}/tmp;LSAN_OPTIONS=suppressions=${VELUMO_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1;${T_ENVIRONMENT}")
+endfunction()
+
+function(velumo_add_test)
+  cmake_parse_arguments(T "XVFB" "NAME" "SOURCES;LIBS;CASES;LABELS;ENVIRONMENT" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON AUTORCC ON)
+  target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})
+  set(xvfb)
+  if(T_XVFB)
+    set(xvfb XVFB)
+  endif()
+  if(T_CASES)
+    foreach(case IN LISTS T_CASES)
+      _velumo_register_test(${T_NAME}.${case} $<TARGET_FILE:${T_NAME}> ${xvfb} ARGS ${case}
+        LABELS ${T_LABELS} ENVIRONMENT ${T_ENVIRONMENT})
+    endforeach()
+  else()
+    _velumo_register_test(${T_NAME} $<TARGET_FILE:${T_NAME}> ${xvfb} LABELS ${T_LABELS} ENVIRONMENT ${T_ENVIRONMENT})
+  endif()
+endfunction()
+
+# Benchmarks are built like programs; CTest runs each once with --smoke (a tiny count) so they keep
+# building and running. Their figures come from scripts/bench, never from a timed test.
+function(velumo_add_benchmark)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  set_target_properties(${B_NAME} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS})
+  if(BUILD_TESTING)
+    _velumo_register_test(bench.${B_NAME} $<TARGET_FILE:${B_NAME}> ARGS --smoke LABELS bench-smoke)
+  endif()
+endfunction()
