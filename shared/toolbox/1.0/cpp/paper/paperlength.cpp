@@ -1,0 +1,80 @@
+#include "paper/paperlength.h"
+
+namespace toolbox::paper {
+
+long double valueIn(const universal_t &length, int u)
+{
+    if (!isUnit(u))
+        return universal_t::unknown();
+    if (!universal_t::isUnknown(length.values[u]))
+        return length.values[u];
+    if (!isUnit(length.unit))
+        return universal_t::unknown();
+    return length.values[length.unit] * conversionFactor(length.unit, u);
+}
+
+long double valueIn(const multi_t &length, int u)
+{
+    if (!isUnit(u))
+        return multi_t::unknown();
+    if (!multi_t::isUnknown(length.values[u]))
+        return length.values[u];
+    for (units::length from : fallbackOrder(u)) {
+        if (!multi_t::isUnknown(length.values[from]))
+            return length.values[from] * conversionFactor(from, u);
+    }
+    return multi_t::unknown();
+}
+
+namespace {
+
+template<typename Length>
+void registerType(const char *name)
+{
+    qRegisterMetaType<Length>(name);
+    QMetaType::registerComparators<Length>();
+}
+
+template<typename Length>
+bool lessThan(const Length &a, const Length &b)
+{
+    const long double pointsA = valueIn(a, units::pt);
+    const long double pointsB = valueIn(b, units::pt);
+    if (!Length::isUnknown(pointsA) && !Length::isUnknown(pointsB))
+        return pointsA < pointsB;
+    for (int u = units::pt; u <= units::in; ++u) {
+        const long double valueA = valueIn(a, u);
+        const long double valueB = valueIn(b, u);
+        if (!Length::isUnknown(valueA) && !Length::isUnknown(valueB))
+            return valueA < valueB;
+    }
+    return false;
+}
+
+} // namespace
+
+void registerMetaTypes()
+{
+    static const bool registered = [] {
+        registerType<universal_t>("toolbox::paper::universal_t");
+        registerType<multi_t>("toolbox::paper::multi_t");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace toolbox::paper
+
+namespace toolbox::physical {
+
+bool operator<(const paper::universal_t &a, const paper::universal_t &b)
+{
+    return paper::lessThan(a, b);
+}
+
+bool operator<(const paper::multi_t &a, const paper::multi_t &b)
+{
+    return paper::lessThan(a, b);
+}
+
+} // namespace toolbox::physical
