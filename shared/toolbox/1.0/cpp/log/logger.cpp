@@ -1,0 +1,89 @@
+#include "log/logger.h"
+
+#include "log/logfolder.h"
+#include "log/loglevel.h"
+#include "log/logsink.h"
+#include "platform/tempfolder.h"
+
+#include <array>
+#include <ctime>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+// A level outside the table gets no prefix.
+const std::string &prefixOf(int level)
+{
+    static const std::array<std::string, 4> prefixes { "INFORMATION: ", "WARNING: ", "ERROR: ", "DEBUG: " };
+    static const std::string none;
+    return level >= 0 && level < int(prefixes.size()) ? prefixes[std::size_t(level)] : none;
+}
+
+std::string timeStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char text[16];
+    const std::size_t length = std::strftime(text, sizeof text, "%H:%M:%S ", &local);
+    return std::string(text, length);
+}
+
+} // namespace
+
+Logger &Logger::instance()
+{
+    static Logger logger;
+    return logger;
+}
+
+void Logger::init(const std::string &dirname, const std::string &filename)
+{
+    if (dirname.empty() || filename.empty())
+        throw std::runtime_error("Logger initializer requires log dir and file name");
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!logdirname_.empty() || !logfilename_.empty())
+        throw std::runtime_error("Logger initializer must be called only once");
+    logdirname_ = dirname;
+    logfilename_ = filename;
+}
+
+void Logger::prepare_file_stream()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stream_.isOpen())
+        return;
+    if (logfilename_.empty()) {
+        // A programming error, but a log line must never end the program: say so once.
+        if (!warnedBeforeInit_)
+            std::cerr << "Logger: a line was logged before Logger::init; lines go to standard output only\n";
+        warnedBeforeInit_ = true;
+        return;
+    }
+    const std::string folder = prepareLogFolder(platform::temporaryFolder(), logdirname_);
+    if (folder.empty())
+        return;
+    folder_ = folder;
+    stream_.open(joinPath(folder, logfilename_));
+}
+
+std::string Logger::folder() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!folder_.empty() || logdirname_.empty())
+        return folder_;
+    return joinPath(platform::temporaryFolder(), logdirname_);
+}
+
+void Logger::write(int level, std::uint8_t sinks, const std::string &text)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string &prefix = prefixOf(level);
+    if (sinks & LogSink::StandardOutput) {
+        std::cout << (level == LogLevel::Information ? std::string() : prefix) << text;
+        std::cout.flush();
+    }
+    if ((sinks & LogSink::File) && stream_.isOpen())
+        stream_.write(timeStamp() + prefix + text);
+}
