@@ -1,0 +1,246 @@
+// Both ends of the pipe over real sockets, the server on a thread of this process.
+#include "pipetestsupport.h"
+
+#include "pipe/localsocketserverimpl.h"
+#include "pipe/serverconnection.h"
+#include "pipe/wirerules.h"
+
+#include <QtTest>
+
+#include <chrono>
+#include <memory>
+#include <poll.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::string echoReply(const std::string &message)
+{
+    return "echo:" + message;
+}
+
+std::unique_ptr<tzpipe::ServerConnection> connectTo(const std::string &name)
+{
+    std::unique_ptr<tzpipe::ServerConnection> connection(
+            static_cast<tzpipe::ServerConnection *>(tzpipe::CreateServerConnection(name)));
+    return connection;
+}
+
+std::string connectError(const std::string &name)
+{
+    try {
+        connectTo(name);
+    } catch (const std::runtime_error &error) {
+        return error.what();
+    }
+    return "connected";
+}
+
+// Plays a server by hand: answers the first message with the early pieces, one send() each, lets
+// `sent` know, sends the late piece a moment later and closes.
+void handServer(int listener, QByteArrayList early, QByteArray late, std::promise<void> &sent)
+{
+    const int connection = ::accept(listener, nullptr, nullptr);
+    char request[64];
+    ::recv(connection, request, sizeof(request), 0);
+    for (const QByteArray &piece : early)
+        ::send(connection, piece.constData(), piece.size(), MSG_NOSIGNAL);
+    sent.set_value();
+    std::this_thread::sleep_for(200ms);
+    if (!late.isEmpty())
+        ::send(connection, late.constData(), late.size(), MSG_NOSIGNAL);
+    ::close(connection);
+}
+
+int listenAt(const std::string &name)
+{
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address;
+    const std::string path = tzpipe::wire::socketPath(name);
+    const socklen_t length = tzpipe::wire::socketAddress(path, "test", address);
+    ::unlink(path.c_str());
+    if (::bind(listener, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(listener, 1) != 0)
+        qFatal("cannot listen at %s", path.c_str());
+    return listener;
+}
+
+} // namespace
+
+class TestLocalSocket : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { ::unlink(tzpipe::wire::socketPath(name).c_str()); }
+    void init() { name = uniquePipeName(); }
+
+    void exchange_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QByteArray>("callbackReply");
+        QTest::addColumn<QByteArray>("received");
+        QTest::newRow("reply") << QByteArray("ping") << QByteArray("pong") << QByteArray("pong");
+        QTest::newRow("empty reply") << QByteArray("ping") << QByteArray() << QByteArray("#!send:nothing");
+        const QByteArray large(5000, 'r');
+        QTest::newRow("reply longer than a chunk") << QByteArray("ping") << large << large;
+        const QByteArray longMessage(4097, 'm');
+        QTest::newRow("message longer than a chunk") << longMessage << QByteArray("ok") << QByteArray("ok");
+    }
+    void exchange()
+    {
+        QFETCH(QByteArray, message);
+        QFETCH(QByteArray, callbackReply);
+        QFETCH(QByteArray, received);
+        RecordingCallback callback([&](const std::string &) { return callbackReply.toStdString(); });
+        auto server = serveInThread(name, &callback);
+        auto connection = connectTo(name);
+        QCOMPARE(QByteArray::fromStdString(connection->request(message.toStdString())), received);
+        QCOMPARE(QByteArray::fromStdString(connection->request("again")), received);
+        QCOMPARE(connection->request("#!child:close"), std::string());
+        QCOMPARE(server->outcome(), std::string("client_exited"));
+        QCOMPARE(callback.messages(), (std::vector<std::string> { message.toStdString(), "again" }));
+    }
+
+    void endMarker_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("marker") << QByteArray("#!child:close");
+        QTest::newRow("marker and more") << QByteArray("#!child:close, and more");
+    }
+    void endMarker()
+    {
+        QFETCH(QByteArray, message);
+        RecordingCallback callback(echoReply);
+        auto server = serveInThread(name, &callback);
+        auto connection = connectTo(name);
+        QCOMPARE(connection->request(message.toStdString()), std::string());
+        QCOMPARE(server->outcome(), std::string("client_exited"));
+        QVERIFY(callback.messages().empty());
+    }
+
+    void wholeChunkIsNeverAnswered()
+    {
+        RecordingCallback callback(echoReply);
+        auto server = serveInThread(name, &callback);
+        auto connection = connectTo(name);
+        connection->client().send_MessageToServer(std::string(4096, 'x'));
+        std::this_thread::sleep_for(300ms);
+        QVERIFY(callback.messages().empty());
+        QCOMPARE(connection->request("tail"), "echo:" + std::string(4096, 'x') + "tail");
+        connection->request("#!child:close");
+        QCOMPARE(server->outcome(), std::string("client_exited"));
+    }
+
+    void throwingCallbackEndsTheRun()
+    {
+        RecordingCallback callback(
+                [](const std::string &) -> std::string { throw std::runtime_error("boom"); });
+        auto server = serveInThread(name, &callback);
+        auto connection = connectTo(name);
+        QCOMPARE(connection->request("ping"), std::string());
+        QCOMPARE(server->outcome(), std::string("boom"));
+    }
+
+    void pauseLongerThanTheListenerTimeout()
+    {
+        RecordingCallback callback(echoReply);
+        auto server = serveInThread(name, &callback);
+        auto connection = connectTo(name);
+        QCOMPARE(connection->request("one"), std::string("echo:one"));
+        std::this_thread::sleep_for(1500ms);
+        QCOMPARE(connection->request("two"), std::string("echo:two"));
+        connection->request("#!child:close");
+        QCOMPARE(server->outcome(), std::string("client_exited"));
+    }
+
+    void clientWaitsForALateServer()
+    {
+        RecordingCallback callback(echoReply);
+        auto connecting = std::async(std::launch::async, [this] { return connectTo(name); });
+        std::this_thread::sleep_for(300ms);
+        auto server = serveInThread(name, &callback);
+        auto connection = connecting.get();
+        QCOMPARE(connection->request("late"), std::string("echo:late"));
+        connection->request("#!child:close");
+        QCOMPARE(server->outcome(), std::string("client_exited"));
+    }
+
+    void replyFraming_data()
+    {
+        QTest::addColumn<QByteArrayList>("early");
+        QTest::addColumn<QByteArray>("late");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("two pieces before the read")
+                << QByteArrayList { "abc", "def" } << QByteArray() << QByteArray("abcdef");
+        const QByteArray chunk(4096, 'c');
+        QTest::newRow("a whole chunk waits for more")
+                << QByteArrayList { chunk } << QByteArray("tail") << chunk + "tail";
+        QTest::newRow("a whole chunk, then the end of the stream")
+                << QByteArrayList { chunk } << QByteArray() << chunk;
+        QTest::newRow("closed without a reply") << QByteArrayList {} << QByteArray() << QByteArray();
+    }
+    void replyFraming()
+    {
+        QFETCH(QByteArrayList, early);
+        QFETCH(QByteArray, late);
+        QFETCH(QByteArray, reply);
+        const int listener = listenAt(name);
+        std::promise<void> sent;
+        std::thread server(handServer, listener, early, late, std::ref(sent));
+        auto connection = connectTo(name);
+        connection->client().send_MessageToServer("ping");
+        sent.get_future().wait();
+        QCOMPARE(QByteArray::fromStdString(connection->client().receive_MessageFromServer()), reply);
+        server.join();
+        ::close(listener);
+    }
+
+    void requestWithoutConnection()
+    {
+        const int listener = listenAt(name);
+        tzpipe::ServerConnection connection(name);
+        QCOMPARE(connection.request("ping"), std::string());
+        pollfd waiting { listener, POLLIN, 0 };
+        QCOMPARE(::poll(&waiting, 1, 100), 0);
+        ::close(listener);
+    }
+
+    void socketPath_data()
+    {
+        QTest::addColumn<QString>("pipeName");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("plain name") << "velumo_pipe_abcdefghij"
+                                    << "/tmp/velumo_pipe_abcdefghij";
+        QTest::newRow("already a path") << "/tmp/velumo_pipe_x"
+                                        << "/tmp/velumo_pipe_x";
+        QTest::newRow("prefix without the slash") << "tmp/velumo_pipe_x"
+                                                  << "/tmp/tmp/velumo_pipe_x";
+    }
+    void socketPath()
+    {
+        QFETCH(QString, pipeName);
+        QFETCH(QString, path);
+        QCOMPARE(QString::fromStdString(tzpipe::wire::socketPath(pipeName.toStdString())), path);
+    }
+
+    void pathTooLong()
+    {
+        const std::string longest(103 - 5, 'n');
+        sockaddr_un address;
+        QVERIFY(tzpipe::wire::socketAddress(tzpipe::wire::socketPath(longest), "test", address) > 0);
+        const std::string tooLong = longest + "n";
+        RecordingCallback callback(echoReply);
+        auto server = serveInThread(tooLong, &callback);
+        QCOMPARE(server->outcome(), std::string("connect:Socket path is too long"));
+        QCOMPARE(connectError(tooLong), std::string("connect_server:Socket path is too long"));
+    }
+
+    void noServer() { QCOMPARE(connectError(name), std::string("connect_server:Can't connect to socket")); }
+
+private:
+    std::string name;
+};
+
+QTEST_GUILESS_MAIN(TestLocalSocket)
+#include "tst_localsocket.moc"
