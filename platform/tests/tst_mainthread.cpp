@@ -1,0 +1,118 @@
+#include "platform/mainthread.h"
+#include "platform/modalloop.h"
+
+#include <QtTest>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+using platform::MainThread;
+using platform::ModalLoop;
+
+class TestMainThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { MainThread::instance().adoptCurrentThread(); }
+
+    void syncHopRunsOnMainThreadWhileLoopRuns()
+    {
+        ModalLoop loop;
+        std::vector<int> order;
+        bool hopsOnMain = true;
+        std::thread worker([&] {
+            for (int i = 0; i < 3; ++i)
+                MainThread::instance().runSync([&, i] {
+                    hopsOnMain = hopsOnMain && MainThread::instance().isMainThread();
+                    order.push_back(i);
+                });
+            hopsOnMain = hopsOnMain && !MainThread::instance().isMainThread();
+            MainThread::instance().runSync([&] { loop.stop(); });
+        });
+        loop.run();
+        worker.join();
+        QVERIFY(hopsOnMain);
+        QCOMPARE(order, std::vector<int>({ 0, 1, 2 }));
+    }
+
+    void stopBeforeRunReturnsAtOnce()
+    {
+        ModalLoop loop;
+        loop.stop();
+        loop.stop();
+        loop.run();
+        QVERIFY(loop.isStopped());
+    }
+
+    void stopFromWorkerEndsLoopAndLeavesLaterWorkQueued()
+    {
+        ModalLoop loop;
+        std::atomic<bool> later { false };
+        std::thread worker([&] { loop.stop(); });
+        loop.run();
+        worker.join();
+        MainThread::instance().runAsync([&] { later = true; });
+        QVERIFY(!later);
+        ModalLoop next;
+        MainThread::instance().runAsync([&] { next.stop(); });
+        next.run();
+        QVERIFY(later);
+    }
+
+    void nestedLoopServesTheQueue()
+    {
+        ModalLoop outer;
+        ModalLoop inner;
+        int step = 0;
+        MainThread::instance().runAsync([&] {
+            std::thread([&] {
+                MainThread::instance().runSync([&] { step = 1; });
+                inner.stop();
+            }).detach();
+            inner.run();
+            step = step == 1 ? 2 : -1;
+            outer.stop();
+        });
+        outer.run();
+        QCOMPARE(step, 2);
+    }
+
+    void exceptionOfSyncHopReachesTheCaller_data()
+    {
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("thrown") << false;
+        QTest::newRow("empty callable") << true;
+    }
+    void exceptionOfSyncHopReachesTheCaller()
+    {
+        QFETCH(bool, empty);
+        ModalLoop loop;
+        QString caught;
+        std::thread worker([&] {
+            try {
+                if (empty)
+                    MainThread::instance().runSync(std::function<void()>());
+                else
+                    MainThread::instance().runSync([] { throw std::runtime_error("handler failed"); });
+            } catch (const std::bad_function_call &) {
+                caught = "bad call";
+            } catch (const std::runtime_error &e) {
+                caught = e.what();
+            }
+            loop.stop();
+        });
+        loop.run();
+        worker.join();
+        QCOMPARE(caught, QString(empty ? "bad call" : "handler failed"));
+    }
+
+    void syncOnMainThreadRunsAtOnce()
+    {
+        bool ran = false;
+        MainThread::instance().runSync([&] { ran = true; });
+        QVERIFY(ran);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMainThread)
+#include "tst_mainthread.moc"
