@@ -13,7 +13,7 @@ public:
     LogFile(const LogFile &) = delete;
     LogFile &operator=(const LogFile &) = delete;
 
-    // Opens `path`, closing nothing: call only while closed. Returns whether it is open now.
+    // Opens `path`; call only while closed. Returns whether it is open now.
     bool open(const std::string &path);
     bool isOpen() const { return fd_ >= 0; }
     // Writes all of `bytes`; throws std::system_error when the system refuses.
