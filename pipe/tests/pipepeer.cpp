@@ -13,6 +13,7 @@
 #include "pipe/serverconnection.h"
 #include "pipe/wirerules.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -101,8 +102,9 @@ int rawExchange(const std::string &name)
     ::send(fd, "hello", 5, MSG_NOSIGNAL);
     char reply[64];
     const ssize_t received = ::recv(fd, reply, sizeof(reply), 0);
+    const bool closedUnread = received < 0 && errno == ECONNRESET; // closed before reading the hello
     ::close(fd);
-    return received == 0 ? 0 : 1;
+    return received == 0 || closedUnread ? 0 : 1;
 }
 
 } // namespace
