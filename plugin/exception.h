@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/sdk/types.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,8 +13,8 @@ namespace plugin {
 class Exception
 {
 public:
-    // 'PARM' as a big-endian four-character code, the host's style of error codes.
-    static constexpr std::int32_t kParametersCode = 0x5041524D;
+    // Cone parameters that cannot make a label, a four-character code in the host's style.
+    static constexpr std::int32_t kParametersCode = hostsdk::fourCharCode("PARM");
 
     Exception(int code, const char *message);
 

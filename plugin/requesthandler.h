@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/sdk/types.h"
 #include "ilabelcontext.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ class RequestHandler
 public:
     // The host's query of the current document's ruler units: returns the host's error code (0 when
     // it succeeded) and sets units to the host's unit code.
-    using RulerUnitsQuery = std::function<std::int32_t(std::int16_t &units)>;
+    using RulerUnitsQuery = std::function<hostsdk::ErrorCode(std::int16_t &units)>;
 
     RequestHandler(ILabelContext &context, RulerUnitsQuery rulerUnits);
 
