@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <cstring>
 #include <string>
 
 Q_DECLARE_METATYPE(std::string)
