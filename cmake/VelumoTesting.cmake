@@ -2,6 +2,7 @@
 #
 # Every test runs with private, freshly made XDG_RUNTIME_DIR, XDG_CONFIG_HOME and TMPDIR folders,
 # headless (offscreen platform, software Qt Quick backend) unless it asks for a real X server.
+# Update checks go to a local port where nothing listens, so no test reaches the outside world.
 #
 #   velumo_add_test(NAME name SOURCES ... [LIBS ...] [XVFB] [CASES case ...] [LABELS ...] [ENVIRONMENT VAR=value ...])
 #
@@ -25,7 +26,7 @@ function(_velumo_register_test test_name target_file)
   add_test(NAME ${test_name} COMMAND ${command} ${target_file} ${T_ARGS})
   set_tests_properties(${test_name} PROPERTIES
     LABELS "${T_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Default;XDG_RUNTIME_DIR=${base}/runtime;XDG_CONFIG_HOME=${base}/config;TMPDIR=${base}/tmp;LSAN_OPTIONS=suppressions=${VELUMO_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1;${T_ENVIRONMENT}")
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Default;XDG_RUNTIME_DIR=${base}/runtime;XDG_CONFIG_HOME=${base}/config;TMPDIR=${base}/tmp;LSAN_OPTIONS=suppressions=${VELUMO_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1;VELUMO_UPDATE_HOST=127.0.0.1:9;${T_ENVIRONMENT}")
 endfunction()
 
 function(velumo_add_test)

@@ -1,0 +1,130 @@
+#include "updates/networkrequest.h"
+
+#include "platform/computername.h"
+#include "system/systeminfo.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
+
+#include <exception>
+
+namespace {
+
+// A chain of redirects longer than this is refused.
+const int maximumRedirects = 10;
+
+QUrl endpointUrl(const QString &serviceHost)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setAuthority(serviceHost, QUrl::TolerantMode);
+    url.setPath(QStringLiteral("/updates"));
+    return url;
+}
+
+// An empty value stays an empty value ("host="), not a key without one.
+QString percentEncoded(const QString &text)
+{
+    const QByteArray encoded = QUrl::toPercentEncoding(text);
+    return encoded.isEmpty() ? QStringLiteral("") : QString::fromLatin1(encoded);
+}
+
+} // namespace
+
+NetworkRequest::NetworkRequest(const QString &serviceHost)
+    : manager(new QNetworkAccessManager(this)), endpoint(endpointUrl(serviceHost))
+{
+    connect(manager, &QNetworkAccessManager::finished, this, &NetworkRequest::onFinished);
+}
+
+QString NetworkRequest::defaultServiceHost()
+{
+    const QString configured = qEnvironmentVariable("VELUMO_UPDATE_HOST");
+    return configured.isEmpty() ? QStringLiteral(VELUMO_UPDATE_HOST) : configured;
+}
+
+void NetworkRequest::setTransferTimeout(int milliseconds)
+{
+    transferTimeout = milliseconds;
+}
+
+void NetworkRequest::get(const QString &product, const QString &current, bool includingBetas)
+{
+    if (busy)
+        return;
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("product"), product);
+    query.addQueryItem(QStringLiteral("current"), current);
+    query.addQueryItem(QStringLiteral("host"), percentEncoded(localHostName()));
+    query.addQueryItem(QStringLiteral("os"), percentEncoded(QStringLiteral("%1 %2").arg(
+                                                     SystemInfo::osName(), SystemInfo::osVersionString())));
+    if (includingBetas)
+        query.addQueryItem(QStringLiteral("beta"), QStringLiteral("1"));
+    QUrl url = endpoint;
+    url.setQuery(query);
+    visited.clear();
+    busy = true;
+    send(url);
+}
+
+QString NetworkRequest::localHostName() const
+{
+    return QString::fromStdString(platform::computerName());
+}
+
+void NetworkRequest::send(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(transferTimeout);
+    manager->get(request);
+}
+
+void NetworkRequest::onFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    try {
+        if (reply->error() != QNetworkReply::NoError) {
+            replyError(QStringLiteral("Error code: %1, error message: %2")
+                               .arg(QString::number(reply->error()), reply->errorString()));
+            return;
+        }
+        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (!target.isEmpty()) {
+            followRedirect(reply->url().resolved(target));
+            return;
+        }
+        busy = false;
+        emit this->reply(QJsonDocument::fromJson(reply->readAll()).toVariant().toMap());
+    } catch (const std::exception &e) {
+        replyError(QStringLiteral("Update checker failed: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+// Redirects are followed only to https, so the query never leaves an encrypted connection, and
+// only so far, so a service that keeps sending new targets cannot keep the checker busy.
+void NetworkRequest::followRedirect(const QUrl &target)
+{
+    if (visited.contains(target)) {
+        replyError(QStringLiteral("Сyclic redirection to: %1").arg(target.toString()));
+        return;
+    }
+    if (target.scheme() != QLatin1String("https")) {
+        replyError(QStringLiteral("Insecure redirection refused: %1").arg(target.toString()));
+        return;
+    }
+    if (visited.size() >= maximumRedirects) {
+        replyError(QStringLiteral("Too many redirections, last to: %1").arg(target.toString()));
+        return;
+    }
+    visited.insert(target);
+    send(target);
+}
+
+void NetworkRequest::replyError(const QString &message)
+{
+    busy = false;
+    emit reply(QVariantMap { { QStringLiteral("error"), message } });
+}

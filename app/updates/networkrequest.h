@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// One query to the update service: an HTTPS GET of "/updates" carrying the product, its version,
+// the computer's name and the operating system, with redirects followed by hand. The JSON object
+// that answers arrives as a map through `reply`; a failure arrives as a map whose only key is
+// "error". At most one query is in flight: `get` is ignored while one is.
+//
+// Everything runs on the thread that owns the object (the GUI thread in the application).
+class NetworkRequest : public QObject
+{
+    Q_OBJECT
+public:
+    // `serviceHost` is the service's host with an optional ":port"; the scheme and path are fixed.
+    explicit NetworkRequest(const QString &serviceHost = defaultServiceHost());
+
+    // The build's service host, unless the environment variable VELUMO_UPDATE_HOST names another.
+    static QString defaultServiceHost();
+
+    void get(const QString &product, const QString &current, bool includingBetas);
+
+    // How long a single GET may go without any data before it fails (30 s unless changed).
+    void setTransferTimeout(int milliseconds);
+
+signals:
+    void reply(QVariantMap map);
+
+protected:
+    // The computer's name as the user sees it, sent as the "host" item.
+    virtual QString localHostName() const;
+
+private slots:
+    void onFinished(QNetworkReply *reply);
+
+private:
+    void send(const QUrl &url);
+    void followRedirect(const QUrl &target);
+    void replyError(const QString &message);
+
+    QNetworkAccessManager *manager;
+    QSet<QUrl> visited;
+    bool busy = false;
+    QUrl endpoint;
+    int transferTimeout = 30000;
+};
