@@ -236,7 +236,9 @@ private slots:
         request.get("Velumo", "1.5.1", false);
         QCOMPARE(errorOf(spy), "Error code: 5, error message: Operation canceled");
 
+        // The query is free again for the next check.
         server->answer("/updates", 200, answer);
+        request.setTransferTimeout(generousWait);
         request.get("Velumo", "1.5.1", false);
         QCOMPARE(awaitReply(spy).value("version").toString(), "1.6.0");
     }
