@@ -10,7 +10,8 @@ namespace platform {
 // The bundle is a folder laid out as <Name>.app/Contents/MacOS/<executable>; the executable is named by
 // CFBundleExecutable in Contents/Info.plist when that file names one, else it is the bundle's name
 // without ".app". It is started as a new process with the given arguments, without a shell, with
-// standard input from /dev/null and no descriptor handed on beyond standard output and error. The
+// standard input from /dev/null, no descriptor handed on beyond standard output and error, and no
+// signal blocked or ignored. The
 // process registry watches every launched process, so it is reaped as soon as it exits.
 //
 // Returns the new process id, or -1 when the process cannot be started (the reason goes to standard

@@ -4,6 +4,7 @@
 #include "pipe/localsocketserverimpl.h"
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <unistd.h>
 
@@ -74,4 +75,19 @@ std::unique_ptr<BoundedRun> serveInThread(const std::string &name, tzpipe::IServ
         const int self = getpid();
         server.connect(&self);
     });
+}
+
+CapturedOutput::CapturedOutput(const std::string &path)
+{
+    std::fflush(stdout);
+    saved_ = ::dup(1);
+    if (!std::freopen(path.c_str(), "w", stdout))
+        std::perror("capturing standard output");
+}
+
+CapturedOutput::~CapturedOutput()
+{
+    std::fflush(stdout);
+    ::dup2(saved_, 1);
+    ::close(saved_);
 }

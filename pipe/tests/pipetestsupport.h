@@ -36,6 +36,7 @@ public:
     explicit BoundedRun(std::function<void()> body);
     ~BoundedRun();
     std::string outcome();
+    std::thread::native_handle_type thread() { return thread_.native_handle(); }
 
 private:
     std::future<std::string> outcome_;
@@ -44,3 +45,14 @@ private:
 
 // Serves the pipe of the given name on a thread of this process, watching this process's own id.
 std::unique_ptr<BoundedRun> serveInThread(const std::string &name, tzpipe::IServerCallback *callback);
+
+// Sends this process's standard output to a file while it lives.
+class CapturedOutput
+{
+public:
+    explicit CapturedOutput(const std::string &path);
+    ~CapturedOutput();
+
+private:
+    int saved_;
+};

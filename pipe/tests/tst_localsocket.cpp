@@ -8,8 +8,10 @@
 #include <QtTest>
 
 #include <chrono>
+#include <csignal>
 #include <memory>
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -164,6 +166,35 @@ private slots:
         QCOMPARE(connection->request("late"), std::string("echo:late"));
         connection->request("#!child:close");
         QCOMPARE(server->outcome(), std::string("client_exited"));
+    }
+
+    void interruptedWaitGoesOn()
+    {
+        struct sigaction ignore
+        {
+        }, saved;
+        ignore.sa_handler = [](int) {}; // no SA_RESTART: the wait is interrupted
+        sigaction(SIGUSR1, &ignore, &saved);
+        QTemporaryDir folder;
+        const std::string outputPath = folder.filePath("output").toStdString();
+        RecordingCallback callback(echoReply);
+        {
+            CapturedOutput output(outputPath);
+            auto server = serveInThread(name, &callback);
+            for (int i = 0; i < 5; ++i) {
+                std::this_thread::sleep_for(100ms);
+                pthread_kill(server->thread(), SIGUSR1);
+            }
+            auto connection = connectTo(name);
+            QCOMPARE(connection->request("ping"), std::string("echo:ping"));
+            connection->request("#!child:close");
+            QCOMPARE(server->outcome(), std::string("client_exited"));
+        }
+        sigaction(SIGUSR1, &saved, nullptr);
+        QFile output(QString::fromStdString(outputPath));
+        QVERIFY(output.open(QIODevice::ReadOnly));
+        QVERIFY(output.readAll().contains(QByteArray("WARNING: error is: ") + QByteArray::number(EINTR)
+                                          + ", -1\n"));
     }
 
     void replyFraming_data()

@@ -61,27 +61,6 @@ std::string readFile(const QString &path)
     return text.str();
 }
 
-// Sends this process's standard output to a file while it lives.
-class CapturedOutput
-{
-public:
-    explicit CapturedOutput(const QString &path)
-    {
-        std::fflush(stdout);
-        saved_ = ::dup(1);
-        std::freopen(path.toLocal8Bit().constData(), "w", stdout);
-    }
-    ~CapturedOutput()
-    {
-        std::fflush(stdout);
-        ::dup2(saved_, 1);
-        ::close(saved_);
-    }
-
-private:
-    int saved_;
-};
-
 } // namespace
 
 class TestServeWithChild : public QObject
@@ -128,7 +107,7 @@ private slots:
         const int descriptors = openDescriptors();
         std::string outcome;
         {
-            CapturedOutput output(bundleFolder.filePath("output"));
+            CapturedOutput output(bundleFolder.filePath("output").toStdString());
             BoundedRun run([&] { tzpipe::ServeWithChild(bundle.toStdString(), name, &callback); });
             outcome = run.outcome();
         }
@@ -136,9 +115,10 @@ private slots:
 
         QCOMPARE(outcome, std::string("client_exited"));
         QCOMPARE(callback.messages(), messages);
-        QCOMPARE(readFile(transcriptPath), transcript);
         QCOMPARE(openDescriptors(), descriptors);
+        // The run may end before the application has finished; it is reaped once it has.
         QTRY_COMPARE_WITH_TIMEOUT(childProcesses(), 0, 5000);
+        QCOMPARE(readFile(transcriptPath), transcript);
         // After hanging up the application is looked at again now and then, not in a tight loop.
         const QString output = QString::fromStdString(readFile(bundleFolder.filePath("output")));
         const int lookups = output.count("RECV CONTINUE");

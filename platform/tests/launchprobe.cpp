@@ -1,5 +1,6 @@
 // A program for the launch tests: writes what it was started with to the file VELUMO_PROBE_OUTPUT
-// (its arguments, then its open descriptors with what they point at), then stays for
+// (its arguments, its open descriptors with what they point at, its blocked and ignored signals), then
+// stays for
 // VELUMO_PROBE_STAY_MS milliseconds.
 #include <chrono>
 #include <cstdlib>
@@ -26,6 +27,10 @@ int main(int argc, char **argv)
             output << "fd " << fd << ' ' << std::string(target, length > 0 ? length : 0) << '\n';
         }
         closedir(folder);
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("SigBlk:", 0) == 0 || line.rfind("SigIgn:", 0) == 0)
+                output << line << '\n';
         std::ofstream(outputPath) << output.str();
     }
     if (const char *stay = std::getenv("VELUMO_PROBE_STAY_MS"))

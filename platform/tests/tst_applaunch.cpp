@@ -3,7 +3,9 @@
 
 #include <QtTest>
 
+#include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -60,19 +62,31 @@ private slots:
         QVERIFY(probeOutput().contains("arg --pipe=x\n"));
     }
 
-    // Arguments reach the program as they are, with no shell between, and nothing but standard input
-    // (from /dev/null), output and error is handed on.
-    void argumentsAndDescriptors()
+    // Arguments reach the program as they are, with no shell between; nothing but standard input
+    // (from /dev/null), output and error is handed on, and no blocked or ignored signal either.
+    void argumentsDescriptorsAndSignals()
     {
         const int leaked = ::open("/dev/null", O_RDONLY); // deliberately without close-on-exec
+        sigset_t blocked, saved;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGUSR1);
+        pthread_sigmask(SIG_BLOCK, &blocked, &saved);
+        const auto savedPipe = std::signal(SIGPIPE, SIG_IGN);
         const QString bundle = makeBundle("Probe.app", "Probe");
         const int pid = platform::launchApplication(bundle.toStdString(), { "a b", "$(touch x); `id`", "" });
+        std::signal(SIGPIPE, savedPipe);
+        pthread_sigmask(SIG_SETMASK, &saved, nullptr);
         ::close(leaked);
         QVERIFY(pid > 0);
         QVERIFY(platform::ProcessRegistry::instance().waitForExit(pid, 5000ms));
         const QByteArray output = probeOutput();
         QVERIFY2(output.contains("arg a b\narg $(touch x); `id`\narg \n"), output);
         QVERIFY2(output.contains("fd 0 /dev/null\n"), output);
+        QVERIFY2(output.contains("SigBlk:\t0000000000000000\n"), output);
+        const qsizetype ignored = output.indexOf("SigIgn:\t");
+        QVERIFY2(ignored >= 0, output);
+        const qulonglong ignoredMask = output.mid(ignored + 8, 16).toULongLong(nullptr, 16);
+        QVERIFY2((ignoredMask & (1ull << (SIGPIPE - 1))) == 0, output);
         for (const QByteArray &line : output.split('\n'))
             if (line.startsWith("fd "))
                 QVERIFY2(line.split(' ').value(1).toInt() <= 2, line);
