@@ -18,7 +18,8 @@ public:
     // Computes the socket path from the pipe name; opens nothing.
     explicit LocalSocketClientImpl(const std::string &name);
 
-    // True on success; every failure throws std::runtime_error.
+    // True on success; every failure throws std::runtime_error. A socket that is missing or not yet
+    // listening is tried again every 50 ms for up to 3 seconds; a server of another user is refused.
     bool connect_server() override;
     // Sends nothing while not connected.
     void send_MessageToServer(const std::string &message) override;

@@ -22,8 +22,9 @@ public:
     LocalSocketServerImpl &operator=(const LocalSocketServerImpl &) = delete;
 
     // Opens the socket, waits for the application whose process id *childPid holds, accepts it and
-    // serves it. Never returns normally: it ends with client_exited (the normal end) or
-    // std::runtime_error. The connection is closed whenever serving ends.
+    // serves it; a connection from another user is closed and the waiting goes on. The socket file
+    // is readable and writable by this user only. Never returns normally: it ends with client_exited (the
+    // normal end) or std::runtime_error. The connection is closed whenever serving ends.
     void connect(const int *childPid) override;
 
 private:
