@@ -1,0 +1,13 @@
+#include "hostcheck.h"
+
+#include "exception.h"
+
+namespace plugin {
+
+void CheckHost(hostsdk::ErrorCode error, const char *text)
+{
+    if (error != hostsdk::kNoError)
+        throw Exception(error, text);
+}
+
+} // namespace plugin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "conegeometry.h"
+#include "host/sdk/types.h"
+
+namespace plugin {
+
+// The envelope mesh of one label run with the two rectangles fixed when the envelope was made: the
+// label rectangle (what the user sees as the label) and the mesh rectangle (the extent of the
+// enveloped artwork). Reshapes the mesh through the host's mesh suites; host's main thread only.
+class LabelMesh
+{
+public:
+    LabelMesh(hostsdk::ArtHandle mesh, const Rectangle &label, const Rectangle &meshRect);
+
+    // Merges the mesh down to one patch, then bisects it into 2^columnDepth x 2^rowDepth patches.
+    void RebuildGrid(int columnDepth, int rowDepth) const;
+    // Moves every vertex and every control point onto the shape the cone gives the label.
+    void PlaceVertices(const ConeParameters &cone) const;
+
+    hostsdk::ArtHandle Art() const { return m_mesh; }
+    const Rectangle &Label() const { return m_label; }
+    const Rectangle &MeshRect() const { return m_meshRect; }
+
+private:
+    hostsdk::ArtHandle m_mesh;
+    Rectangle m_label;
+    Rectangle m_meshRect;
+};
+
+} // namespace plugin

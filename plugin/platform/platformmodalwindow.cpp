@@ -1,0 +1,15 @@
+#include "platformmodalwindow.h"
+
+namespace plugin {
+
+void PlatformModalWindow::Run()
+{
+    m_loop.run();
+}
+
+void PlatformModalWindow::Stop()
+{
+    m_loop.stop();
+}
+
+} // namespace plugin
