@@ -1,0 +1,221 @@
+#include "host/sim/simhost.h"
+
+#include "host/sdk/hostcodes.h"
+#include "host/sim/documentjson.h"
+#include "host/sim/suitetables.h"
+#include "platform/mainthread.h"
+
+#include <dlfcn.h>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace hostsim {
+
+namespace {
+
+SimHost *gActive = nullptr;
+// The one plug-in build of this process; never unloaded, as its static data may be registered
+// with libraries that outlive it.
+PluginMainFunction gPluginMain = nullptr;
+
+PluginMainFunction pluginMain()
+{
+    if (!gPluginMain)
+        throw std::runtime_error("No plug-in is loaded");
+    return gPluginMain;
+}
+
+hostsdk::ErrorCode acquireSuite(const char *name, int32_t version, const void **suite)
+{
+    SimHost &host = SimHost::active();
+    if (hostsdk::ErrorCode failure = host.enter("Basic.AcquireSuite"))
+        return failure;
+    const void *table = suiteTable(name ? name : "", version, host.major());
+    if (!table)
+        return hostsdk::kErrorNoSuchSuite;
+    ++host.handles().suites[{ name, version }];
+    *suite = table;
+    return hostsdk::kNoError;
+}
+
+hostsdk::ErrorCode releaseSuite(const char *name, int32_t version)
+{
+    auto &suites = SimHost::active().handles().suites;
+    auto found = suites.find({ name ? name : "", version });
+    if (found == suites.end())
+        return hostsdk::kErrorNoSuchSuite;
+    if (--found->second == 0)
+        suites.erase(found);
+    return hostsdk::kNoError;
+}
+
+hostsdk::BasicSuite gBasicSuite = { acquireSuite, releaseSuite };
+
+} // namespace
+
+SimHost::SimHost(int major) : mMajor(major), mDocument(SimDocument::withOneLayer())
+{
+    if (major < hostsdk::kOldestHostMajor || major > hostsdk::kNewestHostMajor)
+        throw std::runtime_error("The host's major version must be between 16 and 25");
+    if (gActive)
+        throw std::runtime_error("Only one simulated host can run at a time");
+    gActive = this;
+    mMessage = { &gBasicSuite, reinterpret_cast<hostsdk::PluginRef>(intptr_t(1)), nullptr };
+    platform::MainThread::instance().adoptCurrentThread();
+    platform::setAlertPresenter([this](const platform::Alert &alert) { present(alert); });
+}
+
+SimHost::~SimHost()
+{
+    if (mStarted) {
+        try {
+            shutDown();
+        } catch (const std::exception &e) {
+            std::cout << "Shutting the plug-in down failed: " << e.what() << std::endl;
+        }
+    }
+    platform::setAlertPresenter(nullptr);
+    gActive = nullptr;
+}
+
+SimHost &SimHost::active()
+{
+    if (!gActive)
+        throw std::runtime_error("No simulated host is running");
+    return *gActive;
+}
+
+const hostsdk::BasicSuite &SimHost::basicSuite() const
+{
+    return gBasicSuite;
+}
+
+void SimHost::loadPlugin(const std::string &path)
+{
+    if (gPluginMain)
+        throw std::runtime_error("A plug-in build is already loaded in this process");
+    void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!module)
+        throw std::runtime_error("Cannot load the plug-in " + path + ": " + dlerror());
+    auto entry = reinterpret_cast<PluginMainFunction>(dlsym(module, "PluginMain"));
+    if (!entry)
+        throw std::runtime_error("The plug-in " + path + " exports no PluginMain");
+    gPluginMain = entry;
+}
+
+hostsdk::ErrorCode SimHost::send(const char *caller, const char *selector, void *message)
+{
+    return pluginMain()(caller, selector, message);
+}
+
+hostsdk::ErrorCode SimHost::startUp()
+{
+    const hostsdk::ErrorCode error = send(hostsdk::kCallerInterface, hostsdk::kSelectorStartup, &mMessage);
+    mStarted = error == hostsdk::kNoError;
+    return error;
+}
+
+hostsdk::ErrorCode SimHost::shutDown()
+{
+    mStarted = false;
+    return send(hostsdk::kCallerInterface, hostsdk::kSelectorShutdown, &mMessage);
+}
+
+hostsdk::ErrorCode SimHost::reload()
+{
+    const hostsdk::ErrorCode error = send(hostsdk::kCallerAccess, hostsdk::kSelectorUnload, &mMessage);
+    return error ? error : send(hostsdk::kCallerAccess, hostsdk::kSelectorReload, &mMessage);
+}
+
+void SimHost::updateMenus()
+{
+    for (const SimMenus::Item &item : mMenus.items()) {
+        if (!(item.options & hostsdk::kMenuItemWantsUpdate))
+            continue;
+        hostsdk::MenuMessage message { mMessage,
+                                       reinterpret_cast<hostsdk::MenuItemHandle>(intptr_t(item.id)) };
+        if (hostsdk::ErrorCode error = send(hostsdk::kCallerMenu, hostsdk::kSelectorMenuItemUpdate, &message))
+            std::cout << "Menu update of \"" << item.text << "\" answered " << error << std::endl;
+    }
+}
+
+hostsdk::ErrorCode SimHost::chooseMenuItem(const std::string &text)
+{
+    updateMenus();
+    const SimMenus::Item &item = mMenus.itemByText(text);
+    if (!item.enabled)
+        throw std::runtime_error("The menu item \"" + text + "\" is disabled");
+    hostsdk::MenuMessage message { mMessage, reinterpret_cast<hostsdk::MenuItemHandle>(intptr_t(item.id)) };
+    beginCommand(text);
+    const hostsdk::ErrorCode error = send(hostsdk::kCallerMenu, hostsdk::kSelectorMenuItemChosen, &message);
+    endCommand();
+    return error;
+}
+
+void SimHost::beginCommand(const std::string &name)
+{
+    mCommand = name;
+    mSilent = false;
+    mSnapshot = mDocument;
+}
+
+void SimHost::endCommand()
+{
+    const bool changed = documentToJson(mDocument) != documentToJson(mSnapshot);
+    mHistory.push_back({ mCommand, mSilent, changed });
+    mCommand.clear();
+}
+
+void SimHost::undoChanges()
+{
+    mDocument = mSnapshot;
+}
+
+void SimHost::setSilent(bool silent)
+{
+    mSilent = silent;
+    mSilentCalls.push_back(silent);
+}
+
+void SimHost::setAlertAnswerer(std::function<void(const platform::Alert &)> answerer)
+{
+    mAnswerer = std::move(answerer);
+}
+
+void SimHost::present(const platform::Alert &alert)
+{
+    std::cout << (alert.style == platform::Alert::Critical ? "ALERT (critical): " : "ALERT: ") << alert.title
+              << "\n"
+              << alert.text << "\n[OK]" << std::endl;
+    if (mAnswerer)
+        mAnswerer(alert);
+    mAlerts.push_back(alert);
+}
+
+void SimHost::failOperation(const std::string &operation, hostsdk::ErrorCode code, int skip)
+{
+    mFailures[operation] = { code, skip };
+}
+
+hostsdk::ErrorCode SimHost::enter(const char *operation)
+{
+    if (mCallLog) {
+        std::ostringstream line;
+        line.setf(std::ios::fixed);
+        line.precision(6);
+        line << std::chrono::duration<double>(std::chrono::steady_clock::now() - mStart).count() << " "
+             << operation;
+        mCallLog(line.str());
+    }
+    auto failure = mFailures.find(operation);
+    if (failure == mFailures.end())
+        return hostsdk::kNoError;
+    if (failure->second.skip > 0) {
+        --failure->second.skip;
+        return hostsdk::kNoError;
+    }
+    return failure->second.code;
+}
+
+} // namespace hostsim
