@@ -1,0 +1,271 @@
+#include "support/modalanswerer.h"
+#include "support/qmlsnippet.h"
+#include "vistrel/qmlfiledialogs.h"
+#include "vistrel/qmlwidget.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+// The file dialogs, answered by a timer: filter texts, the file remembered per filter set, the
+// preselected save filter, and what is never remembered.
+class TestQmlFileDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void makePathKey_data();
+    void makePathKey();
+    void networkPathsAreNotRemembered_data();
+    void networkPathsAreNotRemembered();
+    void filterTexts_data();
+    void filterTexts();
+    void openRemembersFilePerFilterSet();
+    void cancelRemembersNothing();
+    void savePreselects_data();
+    void savePreselects();
+    void saveStartsWhereTheLastSaveWent();
+    void saveProposesCallersFile();
+    void dialogsFromQml_data();
+    void dialogsFromQml();
+
+private:
+    QVariantMap answer(const QString &file = QString()) const;
+    QString desktop;
+    QTemporaryDir folder;
+};
+
+namespace {
+
+const QVariantList imagesAndModels { QVariantList { "Images", "png", "jpg" },
+                                     QVariantList { "Models", "dae" } };
+
+QStringList storedKeys()
+{
+    return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName()).allKeys();
+}
+
+} // namespace
+
+QVariantMap TestQmlFileDialogs::answer(const QString &file) const
+{
+    return QVariantMap { { "accept", !file.isEmpty() }, { "file", file } };
+}
+
+void TestQmlFileDialogs::initTestCase()
+{
+    QCoreApplication::setOrganizationName("Quillmoor Tests");
+    QCoreApplication::setApplicationName("Vistrel File Dialogs");
+    desktop = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0);
+    QVERIFY(QDir().mkpath(desktop));
+    QVERIFY(folder.isValid());
+    for (const char *name : { "picture.png", "scene.dae" }) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
+void TestQmlFileDialogs::init()
+{
+    QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName()).clear();
+}
+
+void TestQmlFileDialogs::makePathKey_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("short hash") << "abc"
+                                << "path/96354";
+    QTest::newRow("empty") << ""
+                           << "path/0";
+    QTest::newRow("long hash cut to five digits") << "Images (*.png *.jpg);;Models (*.dae)"
+                                                  << "path/30498";
+}
+
+void TestQmlFileDialogs::makePathKey()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QCOMPARE(QmlFileDialogs::makePathKey(text), key);
+}
+
+void TestQmlFileDialogs::networkPathsAreNotRemembered_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("remembered");
+    QTest::newRow("local") << "/home/user/picture.png" << true;
+    QTest::newRow("network share") << "//server/share/picture.png" << false;
+    QTest::newRow("network share with backslashes") << "\\\\server\\share\\picture.png" << false;
+}
+
+void TestQmlFileDialogs::networkPathsAreNotRemembered()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, remembered);
+    QmlFileDialogs::saveLastPath("Models (*.dae)", path);
+    QCOMPARE(QmlFileDialogs::loadLastPath("Models (*.dae)", QString()), remembered ? path : QString());
+    QCOMPARE(QmlFileDialogs::loadLastPath("Models (*.dae)", "/given.dae"), QStringLiteral("/given.dae"));
+    QCOMPARE(storedKeys(), remembered ? QStringList { "path/13148" } : QStringList());
+}
+
+void TestQmlFileDialogs::filterTexts_data()
+{
+    QTest::addColumn<QVariantList>("filters");
+    QTest::addColumn<QStringList>("openFilters");
+    QTest::addColumn<QStringList>("saveFilters");
+    QTest::addColumn<int>("skipped");
+
+    QTest::newRow("images and models")
+            << imagesAndModels << QStringList { "Images (*.png *.jpg)", "Models (*.dae)" }
+            << QStringList { "Images (*.png)", "Models (*.dae)" } << 0;
+    QTest::newRow("name only") << QVariantList { QVariantList { "Everything" },
+                                                 QVariantList { "Models", "dae" } }
+                               << QStringList { "Everything ()", "Models (*.dae)" }
+                               << QStringList { "Models (*.dae)" } << 1;
+    QTest::newRow("malformed entries skipped")
+            << QVariantList { QVariantList {}, QStringLiteral("Images"), QVariantList { "", "png" },
+                              QVariantList { "Models", "" }, QVariantList { "Models", "dae" } }
+            << QStringList { "Models (*.dae)" } << QStringList { "Models (*.dae)" } << 8;
+}
+
+void TestQmlFileDialogs::filterTexts()
+{
+    QFETCH(QVariantList, filters);
+    QFETCH(QStringList, openFilters);
+    QFETCH(QStringList, saveFilters);
+    QFETCH(int, skipped);
+
+    for (int i = 0; i < skipped; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Skipped a malformed file filter"));
+    ModalAnswerer answerer;
+    answerer.answerNext(answer());
+    QCOMPARE(QmlFileDialogs::openFileDialog("Open", QString(), filters, nullptr), QString());
+    QCOMPARE(answerer.lastModal().value("nameFilters").toStringList(), openFilters);
+
+    answerer.answerNext(answer());
+    QCOMPARE(QmlFileDialogs::saveFileDialog("Save", QString(), filters, nullptr), QString());
+    QCOMPARE(answerer.lastModal().value("nameFilters").toStringList(), saveFilters);
+}
+
+void TestQmlFileDialogs::openRemembersFilePerFilterSet()
+{
+    const QString picture = folder.filePath("picture.png");
+    const QVariantList modelsOnly { QVariantList { "Models", "dae" } };
+    ModalAnswerer answerer;
+
+    answerer.answerNext(answer(picture));
+    QCOMPARE(QmlFileDialogs::openFileDialog("Open", QString(), imagesAndModels, nullptr), picture);
+    QCOMPARE(answerer.lastModal().value("directory").toString(), desktop);
+
+    answerer.answerNext(answer());
+    QmlFileDialogs::openFileDialog("Open", QString(), imagesAndModels, nullptr);
+    QCOMPARE(answerer.lastModal().value("directory").toString(), folder.path());
+    QCOMPARE(answerer.lastModal().value("selectedFiles").toStringList(), QStringList { picture });
+
+    answerer.answerNext(answer());
+    QmlFileDialogs::openFileDialog("Open", QString(), modelsOnly, nullptr);
+    QCOMPARE(answerer.lastModal().value("directory").toString(), desktop);
+}
+
+void TestQmlFileDialogs::cancelRemembersNothing()
+{
+    ModalAnswerer answerer;
+    answerer.answerNext(answer());
+    QCOMPARE(QmlFileDialogs::openFileDialog("Open", QString(), imagesAndModels, nullptr), QString());
+    answerer.answerNext(answer());
+    QCOMPARE(QmlFileDialogs::saveFileDialog("Save", QString(), imagesAndModels, nullptr), QString());
+    QCOMPARE(storedKeys(), QStringList());
+}
+
+void TestQmlFileDialogs::savePreselects_data()
+{
+    QTest::addColumn<QVariantList>("filters");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("png first") << QVariantList { QVariantList { "Models", "dae" },
+                                                 QVariantList { "Images", "png" } }
+                               << "Images (*.png)";
+    QTest::newRow("dae without png") << QVariantList { QVariantList { "Text", "txt" },
+                                                       QVariantList { "Models", "dae" } }
+                                     << "Models (*.dae)";
+    QTest::newRow("neither") << QVariantList { QVariantList { "Text", "txt" },
+                                               QVariantList { "Pages", "pdf" } }
+                             << "Text (*.txt)";
+    // Nothing of ours to preselect: the dialog shows its own default.
+    QTest::newRow("no filters") << QVariantList {} << "All Files (*)";
+}
+
+void TestQmlFileDialogs::savePreselects()
+{
+    QFETCH(QVariantList, filters);
+    QFETCH(QString, selected);
+
+    ModalAnswerer answerer;
+    answerer.answerNext(answer());
+    QmlFileDialogs::saveFileDialog("Save", QString(), filters, nullptr);
+    QCOMPARE(answerer.lastModal().value("selectedNameFilter").toString(), selected);
+    QCOMPARE(answerer.lastModal().value("directory").toString(), desktop);
+}
+
+void TestQmlFileDialogs::saveStartsWhereTheLastSaveWent()
+{
+    const QString saved = folder.filePath("export.DAE");
+    ModalAnswerer answerer;
+    answerer.answerNext(answer(saved));
+    QCOMPARE(QmlFileDialogs::saveFileDialog("Save", QString(), imagesAndModels, nullptr), saved);
+
+    answerer.answerNext(answer());
+    QmlFileDialogs::saveFileDialog("Save", QString(), imagesAndModels, nullptr);
+    QCOMPARE(answerer.lastModal().value("directory").toString(), folder.path());
+    QCOMPARE(answerer.lastModal().value("selectedNameFilter").toString(), QStringLiteral("Models (*.dae)"));
+}
+
+void TestQmlFileDialogs::saveProposesCallersFile()
+{
+    const QString proposed = folder.filePath("proposed.png");
+    ModalAnswerer answerer;
+    answerer.answerNext(answer());
+    QmlFileDialogs::saveFileDialog("Save", proposed, imagesAndModels, nullptr);
+    QCOMPARE(answerer.lastModal().value("selectedFiles").toStringList(), QStringList { proposed });
+    QCOMPARE(answerer.lastModal().value("selectedNameFilter").toString(), QStringLiteral("Images (*.png)"));
+}
+
+void TestQmlFileDialogs::dialogsFromQml_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("remembered");
+    QTest::newRow("folder") << "Ui.openFolderDialog(\"Choose\", \"\")" << folder.path() << 0;
+    QTest::newRow("save")
+            << "Ui.saveFileDialog(\"Save\", \"\", [[\"Images\", \"png\"], [\"Models\", \"dae\"]])"
+            << folder.filePath("new.png") << 1;
+}
+
+void TestQmlFileDialogs::dialogsFromQml()
+{
+    QFETCH(QString, call);
+    QFETCH(QString, chosen);
+    QFETCH(int, remembered);
+
+    QmlWidget widget(nullptr);
+    std::unique_ptr<QObject> holder(
+            QmlSnippet::create(widget.engine(), QStringLiteral("import QtQml 2.2\n"
+                                                               "import RavelinUI 2.1\n"
+                                                               "QtObject {\n"
+                                                               "    property string chosen\n"
+                                                               "    function run() { chosen = %1 }\n"
+                                                               "}\n")
+                                                        .arg(call)));
+    QVERIFY(holder);
+    ModalAnswerer answerer;
+    answerer.answerNext(answer(chosen));
+    QMetaObject::invokeMethod(holder.get(), "run");
+    QCOMPARE(holder->property("chosen").toString(), chosen);
+    QCOMPARE(answerer.lastModal().value("directory").toString(), desktop);
+    QCOMPARE(storedKeys().size(), remembered);
+}
+
+QTEST_MAIN(TestQmlFileDialogs)
+#include "tst_qmlfiledialogs.moc"
