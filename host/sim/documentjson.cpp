@@ -1,6 +1,7 @@
 #include "host/sim/documentjson.h"
 
 #include "host/sdk/hostcodes.h"
+#include "host/sdk/suiteversions.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -332,6 +333,7 @@ QByteArray documentToJson(const SimDocument &document)
         artboards.append(boxJson(box));
     const QJsonObject root { { "format", kFormat },
                              { "version", 1 },
+                             { "hostMajor", document.hostMajor },
                              { "rulerUnits", document.rulerUnits },
                              { "meshGrid",
                                QJsonArray { document.defaultMeshColumns, document.defaultMeshRows } },
@@ -352,6 +354,9 @@ SimDocument documentFromJson(const QByteArray &json)
     if (root["format"].toString() != kFormat || root["version"].toInt() != 1)
         fail(QString("not a %1 of version 1").arg(kFormat));
     SimDocument document;
+    document.hostMajor = root["hostMajor"].toInt(hostsdk::kNewestHostMajor);
+    if (document.hostMajor < hostsdk::kOldestHostMajor || document.hostMajor > hostsdk::kNewestHostMajor)
+        fail("the host major version must be between 16 and 25");
     document.rulerUnits = int16_t(root["rulerUnits"].toInt(hostsdk::kRulerPoints));
     const QJsonArray grid = root["meshGrid"].toArray();
     document.defaultMeshColumns = grid.at(0).toInt(4);

@@ -52,6 +52,7 @@ struct SimDocument
     std::vector<Box> artboards;
     int activeArtboard = -1;
     int16_t rulerUnits = 3;
+    int hostMajor = 25; // the host generation the document was last open in
     int defaultMeshColumns = 4;
     int defaultMeshRows = 4;
     int nextId = 1;

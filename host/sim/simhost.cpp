@@ -61,6 +61,7 @@ SimHost::SimHost(int major) : mMajor(major), mDocument(SimDocument::withOneLayer
     if (gActive)
         throw std::runtime_error("Only one simulated host can run at a time");
     gActive = this;
+    mDocument.hostMajor = major;
     mMessage = { &gBasicSuite, reinterpret_cast<hostsdk::PluginRef>(intptr_t(1)), nullptr };
     platform::MainThread::instance().adoptCurrentThread();
     platform::setAlertPresenter([this](const platform::Alert &alert) { present(alert); });
@@ -84,6 +85,12 @@ SimHost &SimHost::active()
     if (!gActive)
         throw std::runtime_error("No simulated host is running");
     return *gActive;
+}
+
+void SimHost::setDocument(SimDocument document)
+{
+    mDocument = std::move(document);
+    mDocument.hostMajor = mMajor;
 }
 
 const hostsdk::BasicSuite &SimHost::basicSuite() const

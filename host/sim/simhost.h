@@ -36,7 +36,8 @@ public:
 
     int major() const { return mMajor; }
     SimDocument &document() { return mDocument; }
-    void setDocument(SimDocument document) { mDocument = std::move(document); }
+    // Opens the document in this host (its hostMajor becomes the host's).
+    void setDocument(SimDocument document);
     SimMenus &menus() { return mMenus; }
     HostHandles &handles() { return mHandles; }
     const hostsdk::BasicSuite &basicSuite() const;

@@ -1,0 +1,152 @@
+#include "host/sim/documentsvg.h"
+
+#include "host/sdk/hostcodes.h"
+
+#include <sstream>
+
+namespace hostsim {
+
+namespace {
+
+class Drawing
+{
+public:
+    explicit Drawing(const SimDocument &document) : doc(document)
+    {
+        out.setf(std::ios::fixed);
+        out.precision(3);
+    }
+
+    std::string draw()
+    {
+        const Box extent = extentWithMargin();
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"" << extent.x0 << " " << -extent.y1 << " "
+            << extent.x1 - extent.x0 << " " << extent.y1 - extent.y0 << "\">\n"
+            << "<g transform=\"scale(1 -1)\" fill=\"none\" stroke-width=\"0.75\">\n";
+        for (const Box &artboard : doc.artboards)
+            rect(artboard, "artboard", "#888888", "stroke-dasharray=\"6 4\"");
+        for (auto layer = doc.layers.rbegin(); layer != doc.layers.rend(); ++layer)
+            if (layer->visible)
+                children(doc.art(layer->group), false);
+        out << "</g>\n</svg>\n";
+        return out.str();
+    }
+
+private:
+    Box extentWithMargin() const
+    {
+        Box extent;
+        bool any = false;
+        auto add = [&](const Box &b) {
+            extent = any ? extent.united(b) : b;
+            any = true;
+        };
+        for (const Box &artboard : doc.artboards)
+            add(artboard);
+        for (const Layer &layer : doc.layers)
+            if (!doc.art(layer.group).children.empty())
+                add(doc.boundsOf(layer.group));
+        const double margin = 10;
+        return { extent.x0 - margin, extent.y0 - margin, extent.x1 + margin, extent.y1 + margin };
+    }
+
+    // Bottom-most first, so the topmost art is drawn last.
+    void children(const Art &group, bool faint)
+    {
+        for (auto child = group.children.rbegin(); child != group.children.rend(); ++child)
+            art(doc.art(*child), faint);
+    }
+
+    void art(const Art &a, bool faint)
+    {
+        if (a.attributes & hostsdk::kArtHidden)
+            return;
+        const char *colour = faint ? "#bbbbbb" : "#1f5fbf";
+        switch (a.type) {
+        case hostsdk::kGroupArt:
+            children(a, faint);
+            break;
+        case hostsdk::kEnvelopeArt:
+            if (a.envelopeContents)
+                art(doc.art(a.envelopeContents), true);
+            if (a.envelopeMesh)
+                mesh(doc.art(a.envelopeMesh).mesh);
+            break;
+        case hostsdk::kMeshArt:
+            mesh(a.mesh);
+            break;
+        case hostsdk::kPathArt:
+            if (!a.segments.empty()) {
+                path(a, colour);
+                break;
+            }
+            [[fallthrough]];
+        default:
+            rect(doc.boundsOf(a.id), "art", colour, "");
+            break;
+        }
+    }
+
+    void rect(const Box &b, const char *kind, const char *colour, const char *extra)
+    {
+        out << "<rect class=\"" << kind << "\" x=\"" << b.x0 << "\" y=\"" << b.y0 << "\" width=\""
+            << b.x1 - b.x0 << "\" height=\"" << b.y1 - b.y0 << "\" stroke=\"" << colour << "\" " << extra
+            << "/>\n";
+    }
+
+    void path(const Art &a, const char *colour)
+    {
+        const auto &s = a.segments;
+        out << "<path class=\"art\" stroke=\"" << colour << "\" d=\"M " << s[0].point.x << " "
+            << s[0].point.y;
+        const size_t count = a.closed ? s.size() : s.size() - 1;
+        for (size_t i = 0; i < count; ++i) {
+            const auto &from = s[i];
+            const auto &to = s[(i + 1) % s.size()];
+            out << " C " << from.out.x << " " << from.out.y << " " << to.in.x << " " << to.in.y << " "
+                << to.point.x << " " << to.point.y;
+        }
+        out << (a.closed ? " Z" : "") << "\"/>\n";
+    }
+
+    // One curve along each row and each column of the mesh, through its vertices and control points.
+    void mesh(const MeshGrid &grid)
+    {
+        for (int j = 0; j <= grid.rows(); ++j)
+            curve(
+                    "mesh-row", grid.columns(), [&](int i) { return &grid.vertex(i, j); }, 0);
+        for (int i = 0; i <= grid.columns(); ++i)
+            curve(
+                    "mesh-column", grid.rows(), [&](int j) { return &grid.vertex(i, j); }, 2);
+    }
+
+    template<typename VertexAt>
+    void curve(const char *kind, int patches, VertexAt at, int nextControl)
+    {
+        const MeshVertex *first = at(0);
+        out << "<path class=\"" << kind << "\" stroke=\"#d03a2f\" d=\"M " << first->point.x << " "
+            << first->point.y;
+        for (int k = 0; k < patches; ++k) {
+            const MeshVertex *from = at(k);
+            const MeshVertex *to = at(k + 1);
+            const Point c1 = from->controls[size_t(nextControl)].value_or(from->point);
+            const Point c2 = to->controls[size_t(nextControl + 1)].value_or(to->point);
+            out << " C " << c1.x << " " << c1.y << " " << c2.x << " " << c2.y << " " << to->point.x << " "
+                << to->point.y;
+        }
+        out << "\"/>\n";
+    }
+
+    const SimDocument &doc;
+    std::ostringstream out;
+};
+
+} // namespace
+
+std::string drawSvg(const SimDocument &document)
+{
+    return Drawing(document).draw();
+}
+
+} // namespace hostsim

@@ -1,0 +1,140 @@
+// velumo-hostsim: the simulated host as a program. It opens a document (or an empty one), loads
+// one plug-in build, starts it, runs menu commands as a user would choose them, and writes the
+// resulting document and a drawing of it. Alerts are printed; every suite call can be logged with
+// the seconds since start. The main thread runs the platform's loop, so a plug-in's worker threads
+// can hop onto it as they would in the real host.
+
+#include "host/sdk/hostcodes.h"
+#include "host/sim/documentjson.h"
+#include "host/sim/documentsvg.h"
+#include "host/sim/simhost.h"
+#include "platform/mainthread.h"
+#include "platform/modalloop.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+struct Options
+{
+    std::string plugin;
+    int major = 0;
+    std::string document;
+    std::vector<std::string> commands;
+    std::string write;
+    std::string draw;
+    std::string logCalls;
+    bool menus = false;
+};
+
+// The error code in decimal and, when it reads as one, as its four characters.
+std::string describe(hostsdk::ErrorCode code)
+{
+    std::string text = std::to_string(code);
+    std::string chars;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char c = char((uint32_t(code) >> shift) & 0xFF);
+        if (c < 0x20 || c > 0x7E)
+            return text;
+        chars += c;
+    }
+    return text + " ('" + chars + "')";
+}
+
+void writeFile(const std::string &path, const std::string &text)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file.flush())
+        throw std::runtime_error("Cannot write " + path);
+}
+
+int run(const Options &options)
+{
+    hostsim::SimDocument document = options.document.empty() ? hostsim::SimDocument::withOneLayer()
+                                                             : hostsim::loadDocument(options.document);
+    hostsim::SimHost host(options.major ? options.major : document.hostMajor);
+    host.setDocument(document);
+    std::ofstream calls;
+    if (!options.logCalls.empty()) {
+        calls.open(options.logCalls, std::ios::trunc);
+        if (!calls)
+            throw std::runtime_error("Cannot write " + options.logCalls);
+        host.setCallLog([&calls](const std::string &line) { calls << line << '\n'; });
+    }
+    host.loadPlugin(options.plugin);
+    if (hostsdk::ErrorCode error = host.startUp()) {
+        std::cerr << "The plug-in refused to start: error " << describe(error) << std::endl;
+        return 1;
+    }
+    if (options.menus) {
+        host.updateMenus();
+        std::cout << host.menus().describe();
+    }
+    int result = 0;
+    for (const std::string &command : options.commands) {
+        std::cout << "Choosing \"" << command << "\"" << std::endl;
+        if (hostsdk::ErrorCode error = host.chooseMenuItem(command)) {
+            std::cerr << "\"" << command << "\" answered error " << describe(error) << std::endl;
+            result = 1;
+        }
+    }
+    if (!options.write.empty())
+        hostsim::saveDocument(host.document(), options.write);
+    if (!options.draw.empty())
+        writeFile(options.draw, hostsim::drawSvg(host.document()));
+    host.shutDown();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Loads a plug-in build into the simulated host and runs its commands.");
+    parser.addHelpOption();
+    parser.addOptions({
+            { "plugin", "The plug-in build to load.", "file" },
+            { "major", "The host's major version (16-25); default: the document's, else 25.", "version" },
+            { "document", "The document to open (JSON); default: an empty one.", "file" },
+            { "command", "A menu item to choose, by its text; may be repeated.", "text" },
+            { "write", "Write the resulting document (JSON) here.", "file" },
+            { "draw", "Draw the resulting document (SVG) here.", "file" },
+            { "log-calls", "Log every suite call the plug-in makes, with seconds since start.", "file" },
+            { "menus", "Print the menus after start-up." },
+    });
+    parser.process(application);
+    Options options;
+    options.plugin = parser.value("plugin").toStdString();
+    bool majorOk = true;
+    options.major = parser.isSet("major") ? parser.value("major").toInt(&majorOk) : 0;
+    if (options.plugin.empty() || !majorOk || !parser.positionalArguments().isEmpty()) {
+        std::cerr << parser.helpText().toStdString();
+        return 2;
+    }
+    options.document = parser.value("document").toStdString();
+    for (const QString &command : parser.values("command"))
+        options.commands.push_back(command.toStdString());
+    options.write = parser.value("write").toStdString();
+    options.draw = parser.value("draw").toStdString();
+    options.logCalls = parser.value("log-calls").toStdString();
+    options.menus = parser.isSet("menus");
+
+    int result = 1;
+    platform::ModalLoop loop;
+    platform::MainThread::instance().runAsync([&] {
+        try {
+            result = run(options);
+        } catch (const std::exception &e) {
+            std::cerr << "velumo-hostsim: " << e.what() << std::endl;
+        }
+        loop.stop();
+    });
+    loop.run();
+    return result;
+}
