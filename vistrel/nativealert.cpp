@@ -1,6 +1,7 @@
 #include "vistrel/nativealert.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -31,7 +32,9 @@ void NativeAlert::show(Style style, const QString &title, const QString &text, Q
         return;
     }
     box->setWindowModality(Qt::ApplicationModal);
+    const QPointer<QObject> guard(context);
     box->exec();
     delete box;
-    then();
+    if (guard)
+        then();
 }

@@ -16,7 +16,8 @@ public:
 
     // When host has a window with a native window, the alert is a sheet on it (window-modal): show()
     // returns at once and then runs after the answer, provided context still exists. Otherwise the
-    // alert is application-modal: show() returns after the answer and then has run.
+    // alert is application-modal: show() returns after the answer and then has run, again provided
+    // context still exists.
     static void show(Style style, const QString &title, const QString &text, QWidget *host, QObject *context,
                      std::function<void()> then);
 };

@@ -4,6 +4,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickStyle>
 
 namespace {
 
@@ -30,6 +31,9 @@ QmlWidget::QmlWidget(QObject *presenter, QWidget *parent) : QQuickWidget(parent)
     engine()->addImportPath(QStringLiteral(":/qml-shared"));
     if (m_bFirstRun) {
         m_bFirstRun = false;
+        // The module's pop-ups use Qt Quick Controls 2; a desktop environment's style must not change
+        // their look.
+        QQuickStyle::setStyle(QStringLiteral("Default"));
         qmlRegisterSingletonType<QmlUserInterface>("RavelinUI", 1, 0, "Ui", createUiSingleton);
         qmlRegisterSingletonType<QmlUserInterface>("RavelinUI", 2, 0, "Ui", createUiSingleton);
     }

@@ -8,7 +8,8 @@ class QQmlEngine;
 
 // A QQuickWidget whose engine can import RavelinUI (":/qml-shared") and find its hosting widget again
 // through fromEngine(), which the Ui singleton uses to parent its dialogs, menus and alerts.
-// The first QmlWidget made in a process registers Ui for RavelinUI 1.0 and 2.0. GUI thread only.
+// The first QmlWidget made in a process registers Ui for RavelinUI 1.0 and 2.0 and pins the Qt Quick
+// Controls 2 style to "Default". GUI thread only.
 class VISTREL_EXPORT QmlWidget : public QQuickWidget
 {
 public:

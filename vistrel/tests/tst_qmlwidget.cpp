@@ -4,11 +4,13 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QtTest>
 
 #include <memory>
 
-// The host widget's engine set-up: its registration of Ui, fromEngine and the context properties.
+// The library's resources and the host widget's engine set-up: its registration of Ui, the pinned
+// style, fromEngine and the context properties.
 class TestQmlWidget : public QObject
 {
     Q_OBJECT
@@ -24,9 +26,15 @@ private slots:
 
 void TestQmlWidget::firstWidgetRegistersUiOnce()
 {
+    QVERIFY(QFile::exists(":/qml-shared/RavelinUI/qmldir"));
+    QCOMPARE(dummyVistrel(), 1);
+    QVERIFY(QFile::exists(":/qml-shared/RavelinUI/qmldir"));
+
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Material");
     QVERIFY(QmlWidget::m_bFirstRun);
     QmlWidget first(nullptr);
     QVERIFY(!QmlWidget::m_bFirstRun);
+    QCOMPARE(QQuickStyle::name(), QStringLiteral("Default"));
     QmlWidget second(nullptr);
     QVERIFY(!QmlWidget::m_bFirstRun);
 
