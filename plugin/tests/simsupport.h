@@ -4,13 +4,9 @@
 
 #include <QByteArray>
 
-// Helpers for tests that run the plug-in's code, linked into the test, against the simulated host.
+// Documents of the simulated host for the plug-in's tests.
 
 namespace simsupport {
-
-// Acquires every suite the plug-in and its framework use from the host, as the framework's start-up
-// would.
-void AcquirePluginSuites(hostsim::SimHost &host);
 
 // A document with one visible, editable layer holding the given art (a JSON array of art objects, in
 // the simulated host's document format) and one artboard.

@@ -3,6 +3,7 @@
 
 #include "exception.h"
 #include "labelenvelope.h"
+#include "pluginsuites.h"
 #include "simsupport.h"
 
 #include "host/sdk/hostcodes.h"
