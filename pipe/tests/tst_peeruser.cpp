@@ -43,6 +43,15 @@ bool socketExists(const std::string &path)
     return ::stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 
+// The permission bits of the socket at path, 0 while there is none.
+unsigned socketMode(const std::string &path)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISSOCK(status.st_mode))
+        return 0;
+    return status.st_mode & 0777;
+}
+
 std::string echoReply(const std::string &message)
 {
     return "echo:" + message;
@@ -94,10 +103,8 @@ private slots:
         RecordingCallback callback(echoReply);
         auto server = serveInThread(name, &callback);
         const std::string path = tzpipe::wire::socketPath(name);
-        QTRY_VERIFY_WITH_TIMEOUT(socketExists(path), 10000);
-        struct stat status;
-        QCOMPARE(::stat(path.c_str(), &status), 0);
-        QCOMPARE(status.st_mode & 0777, 0600u);
+        // The socket file appears at bind and is narrowed to its owner before the server listens.
+        QTRY_COMPARE_WITH_TIMEOUT(socketMode(path), 0600u, 10000);
 
         const QStringList client { QString::fromStdString("--pipe=" + name) };
         const Outcome unreachable = runPeer(client, true, "hi");
