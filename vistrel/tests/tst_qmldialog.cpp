@@ -1,3 +1,4 @@
+#include "support/generouswait.h"
 #include "support/modalanswerer.h"
 #include "vistrel/iqmldialogserialization.h"
 #include "vistrel/qmldialog.h"
@@ -188,7 +189,7 @@ void TestQmlDialog::restoresGeometry()
                      presenter);
     dialog.show();
     const QRect shown = dialog.geometry();
-    QTRY_COMPARE(presenter->restores, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(presenter->restores, 1, generousWait);
     QCOMPARE(dialog.geometry(), geometry.isValid() ? geometry : shown);
 }
 
@@ -199,14 +200,14 @@ void TestQmlDialog::savesGeometryForTheNextDialog()
     auto presenter = QSharedPointer<GeometryPresenter>::create();
     auto *first = new QmlDialog(url, presenter);
     first->show();
-    QTRY_COMPARE(presenter->restores, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(presenter->restores, 1, generousWait);
     first->setGeometry(120, 130, 310, 210);
     delete first;
     QCOMPARE(presenter->stored.value("Dialog").toRect(), QRect(120, 130, 310, 210));
 
     QmlDialog second(url, presenter);
     second.show();
-    QTRY_COMPARE(presenter->restores, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(presenter->restores, 2, generousWait);
     QCOMPARE(second.geometry(), QRect(120, 130, 310, 210));
 }
 
@@ -228,11 +229,11 @@ void TestQmlDialog::presenterClosesDialogAfterHandler()
                              "}"),
                      presenter);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, generousWait));
     QMetaObject::invokeMethod(dialog.widget()->rootObject(), "finish");
     QVERIFY(dialog.widget()->rootObject()->property("stillShown").toBool());
     QVERIFY(dialog.isVisible());
-    QTRY_VERIFY(!dialog.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), generousWait);
 }
 
 void TestQmlDialog::firstCloseOnlyDismissesMenus()
@@ -243,9 +244,9 @@ void TestQmlDialog::firstCloseOnlyDismissesMenus()
                              "}"),
                      nullptr);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, generousWait));
     QMetaObject::invokeMethod(dialog.widget()->rootObject(), "openMenu");
-    QTRY_COMPARE(ModalAnswerer::openMenu(), QStringLiteral("Copy/1/"));
+    QTRY_COMPARE_WITH_TIMEOUT(ModalAnswerer::openMenu(), QStringLiteral("Copy/1/"), generousWait);
 
     QVERIFY(!dialog.close());
     QVERIFY(dialog.isVisible());

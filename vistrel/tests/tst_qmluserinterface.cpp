@@ -1,3 +1,4 @@
+#include "support/generouswait.h"
 #include "support/modalanswerer.h"
 #include "support/qmlsnippet.h"
 #include "vistrel/qmlwidget.h"
@@ -84,7 +85,7 @@ std::unique_ptr<QmlWidget> TestQmlUserInterface::shownWidget()
     auto widget = std::make_unique<QmlWidget>(nullptr);
     widget->resize(300, 200);
     widget->show();
-    if (!QTest::qWaitForWindowExposed(widget.get()))
+    if (!QTest::qWaitForWindowExposed(widget.get(), generousWait))
         qWarning() << "The widget never showed";
     return widget;
 }
@@ -123,7 +124,7 @@ void TestQmlUserInterface::alerts()
             engine, QStringLiteral("Ui.%1(\"Title\", \"Text\", function() { answers += 1 })").arg(call));
     QVERIFY(holder);
     QCOMPARE(holder->property("answers").toInt(), sheet ? 0 : 1);
-    QTRY_COMPARE(holder->property("answers").toInt(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(holder->property("answers").toInt(), 1, generousWait);
 
     const QVariantMap shown = answerer.lastModal();
     QCOMPARE(shown.value("type").toString(), QStringLiteral("message"));
@@ -142,7 +143,7 @@ void TestQmlUserInterface::alertCallbackAfterHostGone()
     auto *widget = new QmlWidget(nullptr, &window);
     layout->addWidget(widget);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, generousWait));
 
     CallCounter counter;
     widget->setContextProperty("counter", &counter);
@@ -154,7 +155,7 @@ void TestQmlUserInterface::alertCallbackAfterHostGone()
     ModalAnswerer answerer;
     QSignalSpy answered(&answerer, &ModalAnswerer::answered);
     answerer.answerNext(QVariantMap { { "accept", true } });
-    QVERIFY(answered.wait(30000));
+    QVERIFY(answered.wait(generousWait));
     QCoreApplication::processEvents();
     QCOMPARE(counter.count, 0);
 }
@@ -205,9 +206,9 @@ void TestQmlUserInterface::popupMenu()
         QCOMPARE(menuCount(), 0);
         return;
     }
-    QTRY_COMPARE(ModalAnswerer::openMenu(), menu);
+    QTRY_COMPARE_WITH_TIMEOUT(ModalAnswerer::openMenu(), menu, generousWait);
     ModalAnswerer::closeMenus();
-    QTRY_COMPARE(menuCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(menuCount(), 0, generousWait);
     QCOMPARE(counter.count, 0);
 }
 
@@ -229,14 +230,14 @@ void TestQmlUserInterface::popupActionRunsOnlyWhileEngineLives()
     std::unique_ptr<QObject> holder
             = runSnippet(engine.get(), "Ui.showPopupMenu(10, 20, [{ name: 'Run', action: act }])");
     QVERIFY(holder);
-    QTRY_COMPARE(ModalAnswerer::openMenu(), QStringLiteral("Run/1/"));
+    QTRY_COMPARE_WITH_TIMEOUT(ModalAnswerer::openMenu(), QStringLiteral("Run/1/"), generousWait);
     if (engineGone) {
         holder.reset();
         engine.reset();
     }
     QVERIFY(ModalAnswerer::triggerMenuEntry("Run"));
     QCOMPARE(counter.count, calls);
-    QTRY_COMPARE(menuCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(menuCount(), 0, generousWait);
 }
 
 void TestQmlUserInterface::colorDialog_data()

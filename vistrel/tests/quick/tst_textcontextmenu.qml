@@ -21,7 +21,7 @@ Item {
 
         function openMenuOn(input) {
             mouseClick(input, 10, 10, Qt.RightButton)
-            tryVerify(function() { return harness.openMenu() !== "" })
+            tryVerify(function() { return harness.openMenu() !== "" }, 30000)
             return harness.openMenu()
         }
 

@@ -1,5 +1,7 @@
 #include "modalanswerer.h"
 
+#include "generouswait.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
@@ -12,7 +14,7 @@
 namespace {
 
 const int pollInterval = 20;
-const int pollLimit = 60000 / pollInterval;
+const int pollLimit = 2 * generousWait / pollInterval;
 
 QDialog *openModalDialog()
 {
