@@ -1,0 +1,227 @@
+// Label runs end to end: a plug-in build loaded by the simulated host starts a real second process
+// (the scripted application of plugin/tests) and serves it over the pipe. Each case runs in its own
+// process, since a process can hold one plug-in build.
+
+#include "scriptedbundle.h"
+
+#include "host/sdk/hostcodes.h"
+#include "host/sim/documentjson.h"
+#include "host/sim/simhost.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+#include <random>
+
+namespace {
+
+const char kSelection[] = "Make From Selection...";
+const char kExtensions[] = VELUMO_EXTENSIONS_DIR;
+const char *const kVersionKeys[]
+        = { "cs6", "cc", "2014", "2015", "2015.3", "2017", "2018", "2019", "2020", "2021" };
+
+hostsim::SimDocument LabelDocument()
+{
+    return hostsim::documentFromJson(R"({ "format": "velumo-host-document", "version": 1, "rulerUnits": 2,
+        "artboards": [[0, 0, 400, 300]], "activeArtboard": 0,
+        "layers": [ { "name": "Artwork", "group": { "type": "group", "children": [
+            { "type": "path", "selected": true, "closed": true, "segments": [
+                { "point": [0, 0] }, { "point": [100, 0] }, { "point": [100, 50] }, { "point": [0, 50] } ] },
+            { "type": "text", "bounds": [200, 200, 260, 220] } ] } } ] })");
+}
+
+int CountEntries(const QString &folder)
+{
+    return int(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+}
+
+// Waits, within a generous bound, until the condition holds.
+bool Eventually(const std::function<bool()> &condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 10000)
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+int ClientPid(const QStringList &log)
+{
+    for (const QString &line : log)
+        if (line.startsWith("pid "))
+            return line.mid(4).toInt();
+    return 0;
+}
+
+int EnvelopeMesh(const hostsim::SimDocument &document)
+{
+    for (int id : document.inOrder())
+        if (document.art(id).type == hostsdk::kEnvelopeArt)
+            return document.art(id).envelopeMesh;
+    return 0;
+}
+
+} // namespace
+
+class TestLabelRun : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    std::unique_ptr<ScriptedBundle> m_bundle;
+    std::unique_ptr<hostsim::SimHost> m_host;
+
+    // A started host with the newest build, in a scripted bundle, and the label document.
+    void StartHost()
+    {
+        if (!m_bundle)
+            m_bundle = std::make_unique<ScriptedBundle>(
+                    m_folder.path(), QString(kExtensions) + "/velumo-2021.aip", SCRIPTED_CLIENT);
+        m_host = std::make_unique<hostsim::SimHost>(25);
+        static bool loaded = false;
+        if (!loaded)
+            m_host->loadPlugin(m_bundle->PluginPath().toStdString());
+        loaded = true;
+        QCOMPARE(m_host->startUp(), hostsdk::kNoError);
+        m_host->setDocument(LabelDocument());
+    }
+
+    // Runs the selection command with the client playing the script. Returns the document's JSON
+    // from before the command.
+    QByteArray Run(const QString &script, unsigned seed = 0)
+    {
+        m_bundle->SetScript(script, seed);
+        const QByteArray before = hostsim::documentToJson(m_host->document());
+        if (m_host->chooseMenuItem(kSelection) != hostsdk::kNoError)
+            qWarning("the command answered an error");
+        return before;
+    }
+
+private slots:
+    void cleanup() { m_host.reset(); }
+
+    void commitKeepsTheDistortedMesh()
+    {
+        StartHost();
+        Run("info;params 100 60 0;params 100 80 2;params 100 60 0;done 1;close");
+        QCOMPARE(m_bundle->Log(),
+                 QStringList({ QString("pid %1").arg(ClientPid(m_bundle->Log())), "info 100 50 cm 0.0352777",
+                               "params 0 0 314.159 ", "params 0 0 251.327 ", "params 0 0 314.159 ", "done",
+                               "closed" }));
+        QVERIFY(m_host->alerts().empty());
+        const int mesh = EnvelopeMesh(m_host->document());
+        QVERIFY(mesh != 0);
+        const hostsim::MeshGrid &grid = m_host->document().art(mesh).mesh;
+        QCOMPARE(grid.columns(), 16);
+        QCOMPARE(grid.rows(), 8);
+        // The last parameters: apex at (50, -75), the label's width along the top edge.
+        QVERIFY(qAbs(grid.vertex(8, 8).point.y - 50) < 1e-6);
+        QVERIFY(qAbs(grid.vertex(0, 8).point.x - (50 - 125 * std::sin(0.4))) < 1e-4);
+    }
+
+    void endWithoutCommitRestoresTheDocument_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("cancel") << "info;params 100 60 0;done 0;close";
+        QTest::newRow("client killed mid-run") << "info;params 100 60 0;die";
+        QTest::newRow("client quits without goodbye") << "info;params 100 60 0";
+        QTest::newRow("client killed before connecting") << "die";
+    }
+    // The document comes back exactly, with no alert, and nothing of the run is left behind: no
+    // zombie, no descriptor, no thread.
+    void endWithoutCommitRestoresTheDocument()
+    {
+        QFETCH(QString, script);
+        StartHost();
+        const int descriptors = CountEntries("/proc/self/fd");
+        const int threads = CountEntries("/proc/self/task");
+
+        const QByteArray before = Run(script);
+
+        QCOMPARE(hostsim::documentToJson(m_host->document()), before);
+        QVERIFY(m_host->alerts().empty());
+        const int pid = ClientPid(m_bundle->Log());
+        QVERIFY(pid > 0);
+        QVERIFY2(Eventually([pid] { return !QFile::exists(QString("/proc/%1").arg(pid)); }),
+                 "the client is a zombie");
+        QVERIFY(Eventually([&] { return CountEntries("/proc/self/task") <= threads; }));
+        QCOMPARE(CountEntries("/proc/self/fd"), descriptors);
+    }
+
+    void handlerErrorEndsTheRunWithOneAlert()
+    {
+        StartHost();
+        const QByteArray before = Run("info;garbage 100;sleep 100");
+        QCOMPARE(m_host->alerts().size(), std::size_t(1));
+        QCOMPARE(m_host->alerts().front().style, platform::Alert::Critical);
+        QCOMPARE(QString::fromStdString(m_host->alerts().front().title),
+                 QString("Error running Velumo plugin"));
+        QCOMPARE(QString::fromStdString(m_host->alerts().front().text),
+                 QString("Received Bottle has no request."));
+        QCOMPARE(hostsim::documentToJson(m_host->document()), before);
+    }
+
+    // Many runs in one host process, each ended another way; the process must keep serving them.
+    void manyRunsInARow()
+    {
+        StartHost();
+        const unsigned seed = 20261213;
+        qInfo("seed %u", seed);
+        std::mt19937 random(seed);
+        for (int run = 0; run < 50; ++run) {
+            const int way = int(random() % 4);
+            QString script = "info;params 100 60 0";
+            if (way == 0) {
+                script += ";done 1;close";
+            } else if (way == 1) {
+                script += ";done 0;close";
+            } else if (way == 2) {
+                const QStringList steps = { "info", "params 100 70 1", "sleep 5", "params 90 60 2" };
+                script = "";
+                for (int n = int(random() % 4); n > 0; --n)
+                    script += steps[int(random() % 4)] + ";";
+                script += QString("sleep %1;die").arg(random() % 30);
+            } else {
+                std::size_t length = 1 + random() % 9000;
+                if (length % 4096 == 0)
+                    ++length;
+                script += QString(";garbage %1").arg(length);
+            }
+            m_host->setDocument(LabelDocument());
+            const QByteArray before = Run(script, unsigned(random()));
+            const QString what = QString("run %1 (%2)").arg(run).arg(script);
+            if (way == 0)
+                QVERIFY2(EnvelopeMesh(m_host->document()) != 0, qPrintable(what));
+            else
+                QVERIFY2(hostsim::documentToJson(m_host->document()) == before, qPrintable(what));
+        }
+    }
+
+    void everyBuildLoadsInItsGeneration_data()
+    {
+        QTest::addColumn<int>("major");
+        for (int major = 16; major <= 25; ++major)
+            QTest::newRow(qPrintable(QString::number(major))) << major;
+    }
+    void everyBuildLoadsInItsGeneration()
+    {
+        QFETCH(int, major);
+        hostsim::SimHost host(major);
+        host.loadPlugin(QString("%1/velumo-%2.aip").arg(kExtensions, kVersionKeys[major - 16]).toStdString());
+        QCOMPARE(host.startUp(), hostsdk::kNoError);
+        host.setDocument(LabelDocument());
+        host.updateMenus();
+        QVERIFY(host.menus().itemByText("Make From Selection...").enabled);
+        QVERIFY(host.menus().itemByText("Make From Selected Artboard...").enabled);
+        QCOMPARE(host.shutDown(), hostsdk::kNoError);
+        QCOMPARE(host.handles().live(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLabelRun)
+#include "tst_labelrun.moc"
