@@ -93,10 +93,19 @@ void MainThread::serveUntil(const std::function<bool()> &done)
             return;
         std::function<void()> work = std::move(mQueue.front());
         mQueue.pop_front();
+        const std::function<void()> observer = mObserver;
         lock.unlock();
+        if (observer)
+            observer();
         work();
         lock.lock();
     }
+}
+
+void MainThread::setTaskObserver(std::function<void()> observer)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mObserver = std::move(observer);
 }
 
 void MainThread::wake()

@@ -36,6 +36,8 @@ public:
     void serveUntil(const std::function<bool()> &done);
     // Wakes serveUntil to check its condition again. Any thread.
     void wake();
+    // Called on the main thread before each queued task runs (for logging); empty for none.
+    void setTaskObserver(std::function<void()> observer);
 
 private:
     MainThread();
@@ -44,6 +46,7 @@ private:
     mutable std::mutex mMutex;
     std::condition_variable mChanged;
     std::deque<std::function<void()>> mQueue;
+    std::function<void()> mObserver;
     std::thread::id mMainId;
 };
 

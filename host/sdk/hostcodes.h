@@ -13,6 +13,8 @@ constexpr ErrorCode kErrorBadHandle = fourCharCode("HND?");
 constexpr ErrorCode kErrorNoSuchSuite = fourCharCode("SUI?");
 constexpr ErrorCode kErrorNoArt = fourCharCode("ART?");
 constexpr ErrorCode kErrorOutOfRange = fourCharCode("RNG?");
+// A suite was called on another thread than the host's main thread.
+constexpr ErrorCode kErrorWrongThread = fourCharCode("THR?");
 // What the plug-in framework answers for a message it does not handle, and when an exception would
 // otherwise have left the plug-in.
 constexpr ErrorCode kErrorUnhandledMessage = fourCharCode("MSG?");

@@ -82,7 +82,7 @@ const DocumentSuite documentSuite = {
 
 const RuntimeSuite runtimeSuite = {
     []() -> int32_t {
-        host().enter("Runtime.GetHostMajorVersion");
+        call("Runtime.GetHostMajorVersion", [] {});
         return host().major();
     },
 };

@@ -77,6 +77,7 @@ SimHost::~SimHost()
         }
     }
     platform::setAlertPresenter(nullptr);
+    platform::MainThread::instance().setTaskObserver(nullptr);
     gActive = nullptr;
 }
 
@@ -205,16 +206,27 @@ void SimHost::failOperation(const std::string &operation, hostsdk::ErrorCode cod
     mFailures[operation] = { code, skip };
 }
 
+void SimHost::setCallLog(std::function<void(const std::string &)> log)
+{
+    mCallLog = std::move(log);
+    platform::MainThread::instance().setTaskObserver(mCallLog ? [this] { this->log("main-thread task"); }
+                                                              : std::function<void()>());
+}
+
+void SimHost::log(const char *what)
+{
+    if (!mCallLog)
+        return;
+    std::ostringstream line;
+    line.setf(std::ios::fixed);
+    line.precision(6);
+    line << std::chrono::duration<double>(std::chrono::steady_clock::now() - mStart).count() << " " << what;
+    mCallLog(line.str());
+}
+
 hostsdk::ErrorCode SimHost::enter(const char *operation)
 {
-    if (mCallLog) {
-        std::ostringstream line;
-        line.setf(std::ios::fixed);
-        line.precision(6);
-        line << std::chrono::duration<double>(std::chrono::steady_clock::now() - mStart).count() << " "
-             << operation;
-        mCallLog(line.str());
-    }
+    log(operation);
     auto failure = mFailures.find(operation);
     if (failure == mFailures.end())
         return hostsdk::kNoError;

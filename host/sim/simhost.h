@@ -75,11 +75,14 @@ public:
     void clearFailures() { mFailures.clear(); }
     // The injected failure for this call, or 0; also writes the call to the call log.
     hostsdk::ErrorCode enter(const char *operation);
-    // Receives "seconds operation" for every suite call the plug-in makes.
-    void setCallLog(std::function<void(const std::string &)> log) { mCallLog = std::move(log); }
+    // Receives "seconds operation" for every suite call the plug-in makes, and "seconds main-thread
+    // task" whenever a task another thread queued (a worker's hop, one per request of a label run)
+    // starts on the main thread.
+    void setCallLog(std::function<void(const std::string &)> log);
 
 private:
     hostsdk::ErrorCode send(const char *caller, const char *selector, void *message);
+    void log(const char *what);
     void present(const platform::Alert &alert);
 
     int mMajor;

@@ -5,6 +5,7 @@
 
 #include "host/sdk/hostcodes.h"
 #include "host/sim/simhost.h"
+#include "platform/mainthread.h"
 
 #include <cstdint>
 #include <iostream>
@@ -31,6 +32,10 @@ inline SimDocument &document()
 template<typename Body>
 hostsdk::ErrorCode call(const char *operation, Body &&body)
 {
+    if (!platform::MainThread::instance().isMainThread()) {
+        std::cout << "Host: " << operation << " was called off the main thread" << std::endl;
+        return hostsdk::kErrorWrongThread;
+    }
     try {
         if (hostsdk::ErrorCode failure = host().enter(operation))
             return failure;

@@ -20,6 +20,8 @@ private slots:
         ModalLoop loop;
         std::vector<int> order;
         bool hopsOnMain = true;
+        int observed = 0;
+        MainThread::instance().setTaskObserver([&] { ++observed; });
         std::thread worker([&] {
             for (int i = 0; i < 3; ++i)
                 MainThread::instance().runSync([&, i] {
@@ -31,8 +33,10 @@ private slots:
         });
         loop.run();
         worker.join();
+        MainThread::instance().setTaskObserver(nullptr);
         QVERIFY(hopsOnMain);
         QCOMPARE(order, std::vector<int>({ 0, 1, 2 }));
+        QCOMPARE(observed, 4);
     }
 
     void stopBeforeRunReturnsAtOnce()

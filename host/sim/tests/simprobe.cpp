@@ -1,7 +1,7 @@
 // A small plug-in build for the simulated host's tests. It adds a "Probe" submenu under
 // "Objects Paths" whose items wrap the selection into an envelope and reshape its mesh, do the same
-// and undo it, throw, or show an alert from a worker thread while the main thread waits in a modal
-// loop. Menu items answer the host's error codes unchanged.
+// and undo it, throw, show an alert from a worker thread while the main thread waits in a modal
+// loop, or call the host from a worker thread. Menu items answer the host's error codes unchanged.
 
 #include "host/sdk/framework/plugin.h"
 #include "host/sdk/framework/unicodestring.h"
@@ -40,8 +40,8 @@ public:
                                              UnicodeString("Probe").Ref(), 0, &probe);
         if (!error)
             error = sMenu->AddMenuGroupAsSubMenu("probe.group", 0, probe, &group);
-        const char *texts[] = { "Wrap Selection", "Wrap And Undo", "Throw", "Alert" };
-        for (int i = 0; i < 4 && !error; ++i)
+        const char *texts[] = { "Wrap Selection", "Wrap And Undo", "Throw", "Alert", "Redraw From Worker" };
+        for (int i = 0; i < 5 && !error; ++i)
             error = sMenu->AddMenuItem(Reference(), nullptr, "probe.group", UnicodeString(texts[i]).Ref(),
                                        i == 0 ? kMenuItemWantsUpdate : 0, &fItems[i]);
         return error;
@@ -68,6 +68,11 @@ public:
             throw std::runtime_error("probe failure");
         if (message->menuItem == fItems[3])
             AlertFromWorker();
+        if (message->menuItem == fItems[4]) {
+            ErrorCode error = kNoError;
+            std::thread([&error] { error = sDocument->RedrawDocument(); }).join();
+            return error;
+        }
         return kNoError;
     }
 
@@ -122,7 +127,7 @@ private:
         worker.join();
     }
 
-    MenuItemHandle fItems[4] = {};
+    MenuItemHandle fItems[5] = {};
 };
 
 } // namespace

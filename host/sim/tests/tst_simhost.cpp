@@ -95,7 +95,8 @@ private slots:
         QVERIFY(host.menus().itemByText("Wrap Selection").enabled);
         QCOMPARE(host.menus().describe(),
                  std::string("Objects Paths\n  Probe >\n    Wrap Selection\n"
-                             "    Wrap And Undo\n    Throw\n    Alert\nObjects Envelope\n"
+                             "    Wrap And Undo\n    Throw\n    Alert\n    Redraw From Worker\n"
+                             "Objects Envelope\n"
                              "Filters\n"));
         for (int id : host.document().selected())
             host.document().art(id).attributes = 0;
@@ -117,11 +118,13 @@ private slots:
         QCOMPARE(host.handles().live(), 7 + 2); // the probe's suites and the framework's own
     }
 
-    void exceptionBecomesAnErrorCode()
+    void pluginMistakesBecomeErrorCodes()
     {
         SimHost host;
         startWithFixture(host, 25);
         QCOMPARE(host.chooseMenuItem("Throw"), hostsdk::kErrorUnhandledException);
+        QCOMPARE(host.chooseMenuItem("Redraw From Worker"), hostsdk::kErrorWrongThread);
+        QCOMPARE(host.redraws(), 0);
         QCOMPARE(host.chooseMenuItem("Wrap Selection"), hostsdk::kNoError);
     }
 
