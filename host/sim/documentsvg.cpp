@@ -3,6 +3,7 @@
 #include "host/sdk/hostcodes.h"
 
 #include <sstream>
+#include <vector>
 
 namespace hostsim {
 
@@ -28,7 +29,7 @@ public:
             rect(artboard, "artboard", "#888888", "stroke-dasharray=\"6 4\"");
         for (auto layer = doc.layers.rbegin(); layer != doc.layers.rend(); ++layer)
             if (layer->visible)
-                children(doc.art(layer->group), false);
+                children(doc.art(layer->group), Warp());
         out << "</g>\n</svg>\n";
         return out.str();
     }
@@ -51,41 +52,86 @@ private:
         return { extent.x0 - margin, extent.y0 - margin, extent.x1 + margin, extent.y1 + margin };
     }
 
+    // Where the art inside an envelope is drawn: through the mesh, from the contents' own extent.
+    struct Warp
+    {
+        const MeshGrid *mesh = nullptr;
+        Box span;
+        Point operator()(Point p) const
+        {
+            if (!mesh)
+                return p;
+            const double w = span.x1 - span.x0, h = span.y1 - span.y0;
+            return mesh->map(w > 0 ? (p.x - span.x0) / w : 0, h > 0 ? (p.y - span.y0) / h : 0);
+        }
+    };
+
     // Bottom-most first, so the topmost art is drawn last.
-    void children(const Art &group, bool faint)
+    void children(const Art &group, const Warp &warp)
     {
         for (auto child = group.children.rbegin(); child != group.children.rend(); ++child)
-            art(doc.art(*child), faint);
+            art(doc.art(*child), warp);
     }
 
-    void art(const Art &a, bool faint)
+    void art(const Art &a, const Warp &warp)
     {
         if (a.attributes & hostsdk::kArtHidden)
             return;
-        const char *colour = faint ? "#bbbbbb" : "#1f5fbf";
         switch (a.type) {
         case hostsdk::kGroupArt:
-            children(a, faint);
+            children(a, warp);
             break;
         case hostsdk::kEnvelopeArt:
-            if (a.envelopeContents)
-                art(doc.art(a.envelopeContents), true);
+            if (a.envelopeContents && a.envelopeMesh)
+                art(doc.art(a.envelopeContents),
+                    { &doc.art(a.envelopeMesh).mesh, doc.boundsOf(a.envelopeContents) });
             if (a.envelopeMesh)
                 mesh(doc.art(a.envelopeMesh).mesh);
             break;
         case hostsdk::kMeshArt:
             mesh(a.mesh);
             break;
-        case hostsdk::kPathArt:
-            if (!a.segments.empty()) {
-                path(a, colour);
-                break;
-            }
-            [[fallthrough]];
         default:
-            rect(doc.boundsOf(a.id), "art", colour, "");
+            outline(a, warp);
             break;
         }
+    }
+
+    // The art's outline, each curve or box edge sampled so the warp can bend it.
+    void outline(const Art &a, const Warp &warp)
+    {
+        constexpr int kSteps = 16;
+        std::vector<Point> points;
+        if (a.type == hostsdk::kPathArt && !a.segments.empty()) {
+            const auto &s = a.segments;
+            points.push_back({ s[0].point.x, s[0].point.y });
+            const size_t count = a.closed ? s.size() : s.size() - 1;
+            for (size_t k = 0; k < count; ++k) {
+                const auto &from = s[k];
+                const auto &to = s[(k + 1) % s.size()];
+                for (int step = 1; step <= kSteps; ++step) {
+                    const double t = double(step) / kSteps, r = 1 - t;
+                    points.push_back({ r * r * r * from.point.x + 3 * r * r * t * from.out.x
+                                               + 3 * r * t * t * to.in.x + t * t * t * to.point.x,
+                                       r * r * r * from.point.y + 3 * r * r * t * from.out.y
+                                               + 3 * r * t * t * to.in.y + t * t * t * to.point.y });
+                }
+            }
+        } else {
+            const Box b = doc.boundsOf(a.id);
+            const Point corners[]
+                    = { { b.x0, b.y0 }, { b.x1, b.y0 }, { b.x1, b.y1 }, { b.x0, b.y1 }, { b.x0, b.y0 } };
+            points.push_back(corners[0]);
+            for (int k = 0; k < 4; ++k)
+                for (int step = 1; step <= kSteps; ++step)
+                    points.push_back(lerp(corners[k], corners[k + 1], double(step) / kSteps));
+        }
+        out << "<path class=\"art\" stroke=\"#1f5fbf\" d=\"";
+        for (size_t k = 0; k < points.size(); ++k) {
+            const Point p = warp(points[k]);
+            out << (k ? " L " : "M ") << p.x << " " << p.y;
+        }
+        out << "\"/>\n";
     }
 
     void rect(const Box &b, const char *kind, const char *colour, const char *extra)
@@ -93,21 +139,6 @@ private:
         out << "<rect class=\"" << kind << "\" x=\"" << b.x0 << "\" y=\"" << b.y0 << "\" width=\""
             << b.x1 - b.x0 << "\" height=\"" << b.y1 - b.y0 << "\" stroke=\"" << colour << "\" " << extra
             << "/>\n";
-    }
-
-    void path(const Art &a, const char *colour)
-    {
-        const auto &s = a.segments;
-        out << "<path class=\"art\" stroke=\"" << colour << "\" d=\"M " << s[0].point.x << " "
-            << s[0].point.y;
-        const size_t count = a.closed ? s.size() : s.size() - 1;
-        for (size_t i = 0; i < count; ++i) {
-            const auto &from = s[i];
-            const auto &to = s[(i + 1) % s.size()];
-            out << " C " << from.out.x << " " << from.out.y << " " << to.in.x << " " << to.in.y << " "
-                << to.point.x << " " << to.point.y;
-        }
-        out << (a.closed ? " Z" : "") << "\"/>\n";
     }
 
     // One curve along each row and each column of the mesh, through its vertices and control points.

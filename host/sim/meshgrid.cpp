@@ -1,5 +1,6 @@
 #include "host/sim/meshgrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -150,6 +151,34 @@ Box MeshGrid::bounds() const
                 box = box.including(*c);
     }
     return box;
+}
+
+Point MeshGrid::edge(int column, int row, int direction, double t) const
+{
+    const MeshVertex &a = vertex(column, row);
+    const MeshVertex &b = direction == 0 ? vertex(column + 1, row) : vertex(column, row + 1);
+    const Point p1 = a.controls[size_t(direction * 2)].value_or(a.point);
+    const Point p2 = b.controls[size_t(direction * 2 + 1)].value_or(b.point);
+    const double s = 1 - t;
+    return { s * s * s * a.point.x + 3 * s * s * t * p1.x + 3 * s * t * t * p2.x + t * t * t * b.point.x,
+             s * s * s * a.point.y + 3 * s * s * t * p1.y + 3 * s * t * t * p2.y + t * t * t * b.point.y };
+}
+
+Point MeshGrid::map(double u, double v) const
+{
+    const double x = std::clamp(u, 0.0, 1.0) * mColumns, y = std::clamp(v, 0.0, 1.0) * mRows;
+    const int i = std::min(int(x), mColumns - 1), j = std::min(int(y), mRows - 1);
+    const double s = x - i, t = y - j;
+    const Point bottom = edge(i, j, 0, s), top = edge(i, j + 1, 0, s);
+    const Point left = edge(i, j, 1, t), right = edge(i + 1, j, 1, t);
+    const Point c00 = vertex(i, j).point, c10 = vertex(i + 1, j).point;
+    const Point c01 = vertex(i, j + 1).point, c11 = vertex(i + 1, j + 1).point;
+    auto blend = [&](double a, double b, double c, double d, double e, double f, double g, double h) {
+        return (1 - t) * a + t * b + (1 - s) * c + s * d
+                - ((1 - s) * (1 - t) * e + s * (1 - t) * f + (1 - s) * t * g + s * t * h);
+    };
+    return { blend(bottom.x, top.x, left.x, right.x, c00.x, c10.x, c01.x, c11.x),
+             blend(bottom.y, top.y, left.y, right.y, c00.y, c10.y, c01.y, c11.y) };
 }
 
 MeshGrid MeshGrid::transposed() const

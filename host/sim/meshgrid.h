@@ -46,6 +46,9 @@ public:
     bool removeLines(double column, double row);
     // The box holding every point and control point.
     Box bounds() const;
+    // Where the mesh takes the point at the fractions (u, v) of its width and height in grid units:
+    // inside a patch, the Coons surface of the patch's four Bézier edges.
+    Point map(double u, double v) const;
 
     bool operator==(const MeshGrid &o) const
     {
@@ -55,6 +58,9 @@ public:
 private:
     int index(int column, int row) const { return row * (mColumns + 1) + column; }
     bool removeColumnLine(double position);
+    // The edge from vertex (column, row) to the next one along a row (direction 0) or a column (1),
+    // at t.
+    Point edge(int column, int row, int direction, double t) const;
     // Swaps columns and rows, so the row operations can be written as column operations.
     MeshGrid transposed() const;
 

@@ -40,16 +40,18 @@ private slots:
         QFile drawing(svg);
         QVERIFY(drawing.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&drawing);
-        int rows = 0, columns = 0;
+        int rows = 0, columns = 0, outlines = 0;
         while (!xml.atEnd()) {
             if (xml.readNext() == QXmlStreamReader::StartElement) {
                 rows += xml.attributes().value("class") == QLatin1String("mesh-row");
                 columns += xml.attributes().value("class") == QLatin1String("mesh-column");
+                outlines += xml.attributes().value("class") == QLatin1String("art");
             }
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(rows, 3);
         QCOMPARE(columns, 3);
+        QCOMPARE(outlines, 3); // the frame, the raster and the text; the hidden placed art is not drawn
 
         QFile log(calls);
         QVERIFY(log.open(QIODevice::ReadOnly));

@@ -26,6 +26,17 @@ private slots:
         QCOMPARE(grid.vertex(2, 0).point.x, 67.5);
     }
 
+    void mapFollowsTheMesh()
+    {
+        MeshGrid grid(Box { 0, 0, 40, 20 }, 2, 2);
+        QCOMPARE(grid.map(0.25, 0.5), (Point { 10, 10 }));
+        QCOMPARE(grid.map(1, 1), (Point { 40, 20 }));
+        grid.vertex(1, 1).point = { 20, 30 };
+        // A moved vertex takes its own point along; a patch's straight edges keep their handles.
+        QCOMPARE(grid.map(0.5, 0.5), (Point { 20, 30 }));
+        QCOMPARE(grid.map(0, 0), (Point { 0, 0 }));
+    }
+
     void insertRowLineReturnsItsIndex()
     {
         MeshGrid grid(Box { 0, 0, 30, 80 }, 1, 2);
