@@ -2,10 +2,15 @@
 
 #include "platform/mainthread.h"
 
+#include <stdexcept>
+
 namespace platform {
 
 void ModalLoop::run()
 {
+    // Served elsewhere, the main thread's work would run on the wrong thread.
+    if (!MainThread::instance().isMainThread())
+        throw std::logic_error("The modal loop runs on the main thread only");
     MainThread::instance().serveUntil([this] { return mStopped.load(); });
 }
 

@@ -10,7 +10,8 @@ namespace platform {
 class ModalLoop
 {
 public:
-    // Serves the main-thread queue until stop(); returns at once when already stopped.
+    // Serves the main-thread queue until stop(); returns at once when already stopped. Throws
+    // std::logic_error on another thread.
     void run();
     // The first call ends the loop, or makes a later run() return at once; later calls do nothing.
     void stop();

@@ -175,7 +175,7 @@ Point MeshGrid::map(double u, double v) const
     const Point c01 = vertex(i, j + 1).point, c11 = vertex(i + 1, j + 1).point;
     auto blend = [&](double a, double b, double c, double d, double e, double f, double g, double h) {
         return (1 - t) * a + t * b + (1 - s) * c + s * d
-                - ((1 - s) * (1 - t) * e + s * (1 - t) * f + (1 - s) * t * g + s * t * h);
+               - ((1 - s) * (1 - t) * e + s * (1 - t) * f + (1 - s) * t * g + s * t * h);
     };
     return { blend(bottom.x, top.x, left.x, right.x, c00.x, c10.x, c01.x, c11.x),
              blend(bottom.y, top.y, left.y, right.y, c00.y, c10.y, c01.y, c11.y) };

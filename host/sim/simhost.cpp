@@ -62,6 +62,7 @@ SimHost::SimHost(int major) : mMajor(major), mDocument(SimDocument::withOneLayer
         throw std::runtime_error("Only one simulated host can run at a time");
     gActive = this;
     mDocument.hostMajor = major;
+    mSnapshot = mDocument;
     mMessage = { &gBasicSuite, reinterpret_cast<hostsdk::PluginRef>(intptr_t(1)), nullptr };
     platform::MainThread::instance().adoptCurrentThread();
     platform::setAlertPresenter([this](const platform::Alert &alert) { present(alert); });
@@ -92,6 +93,7 @@ void SimHost::setDocument(SimDocument document)
 {
     mDocument = std::move(document);
     mDocument.hostMajor = mMajor;
+    mSnapshot = mDocument;
 }
 
 const hostsdk::BasicSuite &SimHost::basicSuite() const
@@ -173,6 +175,7 @@ void SimHost::endCommand()
     const bool changed = documentToJson(mDocument) != documentToJson(mSnapshot);
     mHistory.push_back({ mCommand, mSilent, changed });
     mCommand.clear();
+    mSnapshot = mDocument;
 }
 
 void SimHost::undoChanges()

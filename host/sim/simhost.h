@@ -56,7 +56,8 @@ public:
     // or disabled item. The plug-in's answer.
     hostsdk::ErrorCode chooseMenuItem(const std::string &text);
 
-    // Undo: a command starts with a snapshot of the document; undoChanges restores it exactly.
+    // Undo: a command starts with a snapshot of the document; undoChanges restores it exactly. Between
+    // commands it takes back what changed since the last one ended (or the document was opened).
     void beginCommand(const std::string &name);
     void endCommand();
     void undoChanges();

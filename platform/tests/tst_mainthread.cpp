@@ -48,6 +48,20 @@ private slots:
         QVERIFY(loop.isStopped());
     }
 
+    void loopRefusesAnotherThread()
+    {
+        ModalLoop loop;
+        bool refused = false;
+        std::thread([&] {
+            try {
+                loop.run();
+            } catch (const std::logic_error &) {
+                refused = true;
+            }
+        }).join();
+        QVERIFY(refused);
+    }
+
     void stopFromWorkerEndsLoopAndLeavesLaterWorkQueued()
     {
         ModalLoop loop;

@@ -116,6 +116,10 @@ private slots:
         QVERIFY(host.history()[0].silent);
         QVERIFY(!host.history()[0].changed);
         QCOMPARE(host.handles().live(), 7 + 2); // the probe's suites and the framework's own
+        // Between commands, undo takes back only what changed since the last one.
+        host.document().art(20).name = "Renamed";
+        host.undoChanges();
+        QCOMPARE(documentToJson(host.document()), before);
     }
 
     void pluginMistakesBecomeErrorCodes()
