@@ -86,6 +86,17 @@ private slots:
                    "support linked images distortion, so they will be left flat.\n\nConsider embedding the "
                    "images to "
                    "fix this.";
+        QTest::newRow("monochrome image alone")
+                << "Make From Selection..."
+                << QByteArray(R"([ { "type": "raster", "selected": true, "bounds": [0, 0, 10, 10],
+                                     "raster": { "bitsPerPixel": 1 } } ])")
+                << ""
+                << "Monochrome Images Detected"
+                << "The artwork you selected contains monochrome images.\n\nUnfortunately, Adobe Illustrator "
+                   "does not "
+                   "support monochrome images distortion, so they will be left flat.\n\nConsider converting "
+                   "the "
+                   "images to full-color to fix this.";
         QTest::newRow("application cannot be launched") << "Make From Selection..." << kSelectedPath << ""
                                                         << "Error running Velumo plugin"
                                                         << "Can't start the process";

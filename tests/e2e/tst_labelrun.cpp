@@ -76,16 +76,24 @@ class TestLabelRun : public QObject
     std::unique_ptr<ScriptedBundle> m_bundle;
     std::unique_ptr<hostsim::SimHost> m_host;
 
-    // A started host with the newest build, in a scripted bundle, and the label document.
-    void StartHost()
+    // A started host with the newest build, in a scripted bundle, and the label document. The host
+    // may load the build through a link from another folder, as the installer sets it up.
+    void StartHost(bool throughLink = false)
     {
         if (!m_bundle)
             m_bundle = std::make_unique<ScriptedBundle>(
                     m_folder.path(), QString(kExtensions) + "/velumo-2021.aip", SCRIPTED_CLIENT);
         m_host = std::make_unique<hostsim::SimHost>(25);
         static bool loaded = false;
-        if (!loaded)
-            m_host->loadPlugin(m_bundle->PluginPath().toStdString());
+        if (!loaded) {
+            QString plugin = m_bundle->PluginPath();
+            if (throughLink) {
+                QDir(m_folder.path()).mkpath("Plug-ins");
+                plugin = m_folder.filePath("Plug-ins/velumo.aip");
+                QVERIFY(QFile::link(m_bundle->PluginPath(), plugin));
+            }
+            m_host->loadPlugin(plugin.toStdString());
+        }
         loaded = true;
         QCOMPARE(m_host->startUp(), hostsdk::kNoError);
         m_host->setDocument(LabelDocument());
@@ -107,7 +115,7 @@ private slots:
 
     void commitKeepsTheDistortedMesh()
     {
-        StartHost();
+        StartHost(true);
         Run("info;params 100 60 0;params 100 80 2;params 100 60 0;done 1;close");
         QCOMPARE(m_bundle->Log(),
                  QStringList({ QString("pid %1").arg(ClientPid(m_bundle->Log())), "info 100 50 cm 0.0352777",
