@@ -375,6 +375,8 @@ SimDocument documentFromJson(const QByteArray &json)
         layer.visible = o["visible"].toBool(true);
         layer.editable = o["editable"].toBool(true);
         layer.group = reader.art(o["group"].isObject() ? o["group"] : QJsonObject { { "type", "group" } }, 0);
+        if (document.art(layer.group).type != hostsdk::kGroupArt)
+            fail("a layer's art must be a group");
         document.layers.push_back(layer);
     }
     reader.numberProvisional();

@@ -90,6 +90,9 @@ private slots:
                 = R"({"format":"velumo-host-document","version":1,"layers":[{"group":{"type":"group","children":[)";
         QTest::newRow("twice the same id") << head + R"({"id":3,"type":"path"},{"id":3,"type":"path"}]}}]})"
                                            << "art id 3 is used twice";
+        QTest::newRow("layer of a path") << QByteArray(R"({"format":"velumo-host-document","version":1,)"
+                                                       R"("layers":[{"group":{"type":"path"}}]})")
+                                         << "a layer's art must be a group";
         QTest::newRow("unknown type") << head + R"({"type":"cloud"}]}}]})"
                                       << "unknown art type \"cloud\"";
         QTest::newRow("mesh without vertices")
