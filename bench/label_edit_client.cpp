@@ -15,7 +15,8 @@
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
-#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -45,18 +46,23 @@ bool ReceiveExactly(int fd, char *buffer, std::size_t size)
     return true;
 }
 
-// A bare stream ping-pong with a peer thread: request and reply of the given sizes.
+// A bare stream ping-pong with a peer process, as the pipe's two ends are: request and reply of the
+// given sizes.
 Figures RawRoundTrips(int count, std::size_t requestSize, std::size_t replySize)
 {
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0)
         throw std::runtime_error("socketpair failed");
-    std::thread peer([&] {
+    const pid_t peer = ::fork();
+    if (peer == 0) {
+        ::close(pair[0]);
         std::vector<char> request(requestSize);
         const std::string reply(replySize, 'r');
         while (ReceiveExactly(pair[1], request.data(), requestSize))
             ::send(pair[1], reply.data(), reply.size(), MSG_NOSIGNAL);
-    });
+        ::_exit(0);
+    }
+    ::close(pair[1]);
     const std::string request(requestSize, 'q');
     std::vector<char> reply(replySize);
     std::vector<double> micros;
@@ -66,10 +72,8 @@ Figures RawRoundTrips(int count, std::size_t requestSize, std::size_t replySize)
         ReceiveExactly(pair[0], reply.data(), replySize);
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
-    ::shutdown(pair[0], SHUT_RDWR);
-    peer.join();
     ::close(pair[0]);
-    ::close(pair[1]);
+    ::waitpid(peer, nullptr, 0);
     return Summary(micros);
 }
 
