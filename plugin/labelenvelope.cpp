@@ -17,7 +17,7 @@ namespace {
 
 using hostsdk::ArtHandle;
 
-// Deforms the whole artwork and keeps its appearance; the values are the host's.
+// The envelope options this plug-in has always passed; their meaning is the host's.
 const hostsdk::EnvelopeOptions kEnvelopeOptions { 0x0000FFFF, 100 };
 const char kEnvelopeName[] = "Velumo";
 
