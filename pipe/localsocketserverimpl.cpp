@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <poll.h>
 #include <stdexcept>
-#include <sys/select.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -72,11 +72,10 @@ void LocalSocketServerImpl::listenAtPath()
 void LocalSocketServerImpl::acceptApplication()
 {
     for (;;) {
-        fd_set readable;
-        FD_ZERO(&readable);
-        FD_SET(listener_, &readable);
-        timeval wait { 1, 0 };
-        const int result = ::select(listener_ + 1, &readable, nullptr, nullptr, &wait);
+        // poll() rather than select(): in a host with many open files the socket's number may lie
+        // beyond what a select() set can hold.
+        pollfd readable { listener_, POLLIN, 0 };
+        const int result = ::poll(&readable, 1, 1000);
         if (result < 0) {
             const int error = errno;
             std::printf("WARNING: error is: %d, %d\n", error, result);

@@ -7,11 +7,13 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <memory>
 #include <poll.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -195,6 +197,36 @@ private slots:
         QVERIFY(output.open(QIODevice::ReadOnly));
         QVERIFY(output.readAll().contains(QByteArray("WARNING: error is: ") + QByteArray::number(EINTR)
                                           + ", -1\n"));
+    }
+
+    // A host with many open files hands the listening socket a number beyond a select() set.
+    void manyOpenFiles()
+    {
+        rlimit saved {};
+        getrlimit(RLIMIT_NOFILE, &saved);
+        const rlim_t needed = FD_SETSIZE + 16;
+        if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < needed)
+            QSKIP("the descriptor limit is too low");
+        rlimit raised = saved;
+        raised.rlim_cur = std::max<rlim_t>(saved.rlim_cur, needed);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &raised), 0);
+        std::vector<int> filler;
+        for (int fd = ::dup(0); fd != -1; fd = ::dup(0)) {
+            filler.push_back(fd);
+            if (fd >= FD_SETSIZE)
+                break;
+        }
+        RecordingCallback callback(echoReply);
+        {
+            auto server = serveInThread(name, &callback);
+            auto connection = connectTo(name);
+            QCOMPARE(connection->request("ping"), std::string("echo:ping"));
+            connection->request("#!child:close");
+            QCOMPARE(server->outcome(), std::string("client_exited"));
+        }
+        for (int fd : filler)
+            ::close(fd);
+        setrlimit(RLIMIT_NOFILE, &saved);
     }
 
     void replyFraming_data()
