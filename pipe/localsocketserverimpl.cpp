@@ -116,9 +116,11 @@ void LocalSocketServerImpl::serve()
                 continue;
             handleMessage();
             buffer_.clear();
-        } else if (received < 0) {
+        } else if (received < 0 && errno != ECONNRESET) {
             throw std::runtime_error("connect:Can't recv connection");
         } else {
+            // The end of the stream. An application that ended with our reply still unread shows
+            // here once as a reset connection, and from then on as the end of the stream.
             if (!applicationRuns(childPid_))
                 throw client_exited();
             std::printf("\nRECV CONTINUE");

@@ -2,8 +2,9 @@
 //
 //   --pipe=<name>   the application's side: connects and plays the script in VELUMO_PIPE_SCRIPT, one
 //                   message per line. "@exit" ends the process at once, "@die" ends it without closing
-//                   anything, "@close" closes the connection and stays a little before ending. Replies go
-//                   to the file VELUMO_PIPE_TRANSCRIPT, one per line, when that is set.
+//                   anything, "@unread <message>" sends the message and ends the same way once the reply
+//                   has arrived, unread, "@close" closes the connection and stays a little before ending.
+//                   Replies go to the file VELUMO_PIPE_TRANSCRIPT, one per line, when that is set.
 //   --serve=<name>  the plug-in's side: serves until the end marker, answering "echo:" + message.
 //   --raw=<name>    connects without any check, sends "hello" and exits with 0 when the server closed
 //                   the connection without answering, 1 otherwise.
@@ -19,11 +20,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -39,14 +42,31 @@ std::string environment(const char *name)
     return value ? value : "";
 }
 
+std::vector<int> socketDescriptors()
+{
+    std::vector<int> sockets;
+    for (int fd = 3; fd < 64; ++fd) {
+        struct stat status;
+        if (::fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode))
+            sockets.push_back(fd);
+    }
+    return sockets;
+}
+
 // The client keeps its socket until the process ends; closing it early plays an application that
 // hung up but still runs.
 void closeSockets()
 {
-    for (int fd = 3; fd < 64; ++fd) {
-        struct stat status;
-        if (::fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode))
-            ::close(fd);
+    for (int fd : socketDescriptors())
+        ::close(fd);
+}
+
+// Waits, within a generous bound, until a reply has arrived on the client's socket.
+void waitForReply()
+{
+    for (int fd : socketDescriptors()) {
+        pollfd readable { fd, POLLIN, 0 };
+        ::poll(&readable, 1, 10000);
     }
 }
 
@@ -67,6 +87,11 @@ int playScript(const std::string &name)
         }
         if (line == "@die")
             _exit(3);
+        if (line.rfind("@unread ", 0) == 0) {
+            connection->client().send_MessageToServer(line.substr(8));
+            waitForReply();
+            _exit(3);
+        }
         if (line == "@close") {
             closeSockets();
             std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -88,6 +88,9 @@ private slots:
                 << QByteArray("@exit") << std::vector<std::string> {} << std::string() << false;
         QTest::newRow("dies mid-run") << QByteArray("one\n@die") << std::vector<std::string> { "one" }
                                       << std::string("echo:one\n") << false;
+        QTest::newRow("dies with the reply unread")
+                << QByteArray("one\n@unread two") << std::vector<std::string> { "one", "two" }
+                << std::string("echo:one\n") << false;
         QTest::newRow("hangs up, then quits")
                 << QByteArray("one\n@close") << std::vector<std::string> { "one" }
                 << std::string("echo:one\n") << true;
