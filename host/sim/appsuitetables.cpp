@@ -23,6 +23,13 @@ SimMenus::Item &menuItemOf(MenuItemHandle item)
     return *found;
 }
 
+// The bit of an art type in the first two masks of the menu update query; a type the masks cannot
+// hold (a document or a plug-in may use any 16-bit type) has none.
+int32_t typeBit(int16_t type)
+{
+    return type >= 0 && type < 32 ? int32_t(uint32_t(1) << type) : 0;
+}
+
 // The three masks of the menu update query, from the document and its selection.
 void updateFlags(int32_t &inDocument, int32_t &selected, int32_t &selection)
 {
@@ -32,12 +39,12 @@ void updateFlags(int32_t &inDocument, int32_t &selected, int32_t &selection)
         const Art &art = d.art(id);
         if (art.parent == 0)
             continue;
-        inDocument |= 1 << art.type;
+        inDocument |= typeBit(art.type);
         if (art.attributes & kArtLocked)
             selection |= kSelectionHasLockedArt;
         if (!(art.attributes & kArtSelected))
             continue;
-        selected |= 1 << art.type;
+        selected |= typeBit(art.type);
         const Art &parent = d.art(art.parent);
         selection |= parent.parent == 0 || (parent.attributes & kArtSelected) ? kSelectionHasWholeArt
                                                                               : kSelectionInsideGroup;

@@ -59,7 +59,8 @@ private:
         Box span;
         Point operator()(Point p) const
         {
-            if (!mesh)
+            // An envelope object without a grid (not a mesh at all) leaves the art flat.
+            if (!mesh || mesh->columns() == 0)
                 return p;
             const double w = span.x1 - span.x0, h = span.y1 - span.y0;
             return mesh->map(w > 0 ? (p.x - span.x0) / w : 0, h > 0 ? (p.y - span.y0) / h : 0);
@@ -144,6 +145,8 @@ private:
     // One curve along each row and each column of the mesh, through its vertices and control points.
     void mesh(const MeshGrid &grid)
     {
+        if (grid.columns() == 0)
+            return;
         for (int j = 0; j <= grid.rows(); ++j)
             curve(
                     "mesh-row", grid.columns(), [&](int i) { return &grid.vertex(i, j); }, 0);

@@ -44,7 +44,7 @@ MeshGrid::MeshGrid(const Box &box, int columns, int rows)
 MeshGrid::MeshGrid(int columns, int rows, std::vector<MeshVertex> vertices)
     : mColumns(columns), mRows(rows), mVertices(std::move(vertices))
 {
-    if (columns < 1 || rows < 1 || mVertices.size() != size_t(columns + 1) * size_t(rows + 1))
+    if (columns < 1 || rows < 1 || mVertices.size() != (size_t(columns) + 1) * (size_t(rows) + 1))
         throw std::runtime_error("The mesh's vertices do not match its columns and rows");
 }
 

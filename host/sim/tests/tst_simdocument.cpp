@@ -1,5 +1,6 @@
 #include "host/sdk/hostcodes.h"
 #include "host/sim/documentjson.h"
+#include "host/sim/documentsvg.h"
 #include "host/sim/envelopes.h"
 
 #include <QtTest>
@@ -79,6 +80,21 @@ private slots:
         QCOMPARE(makeEnvelope(document, {}, 4, 4, {}), 0);
     }
 
+    void drawingLeavesArtFlatWithoutAGrid()
+    {
+        // An envelope whose object is not a mesh, and a mesh art that has no grid yet.
+        SimDocument document = documentFromJson(
+                R"({"format":"velumo-host-document","version":1,"layers":[{"group":{"type":"group",)"
+                R"("children":[{"type":"envelope","envelope":{"mesh":{"type":"path","bounds":[0,0,10,10]},)"
+                R"("contents":{"type":"path","bounds":[0,0,10,10]}}}]}}]})");
+        Art &bare = document.create(hostsdk::kMeshArt);
+        document.attach(bare.id, document.layers[0].group, 0);
+        const QString svg = QString::fromStdString(drawSvg(document));
+        QVERIFY(!svg.contains("mesh-row"));
+        QCOMPARE(svg.count("class=\"art\""), 1);
+        QVERIFY2(svg.contains("M 0.000 0.000 L 0.625 0.000"), qPrintable(svg));
+    }
+
     void badFilesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("json");
@@ -100,6 +116,9 @@ private slots:
                 << "a mesh needs its vertices";
         QTest::newRow("short mesh")
                 << head + R"({"type":"mesh","mesh":{"columns":1,"rows":1,"vertices":[{"point":[0,0]}]}}]}}]})"
+                << "do not match";
+        QTest::newRow("mesh too large to count")
+                << head + R"({"type":"mesh","mesh":{"columns":2147483647,"rows":2147483647,"vertices":[]}}]}}]})"
                 << "do not match";
     }
     void badFilesAreRefused()

@@ -205,6 +205,23 @@ private slots:
         QCOMPARE(masks[2], selection);
     }
 
+    void artTypesBeyondTheMasksSetNoBit()
+    {
+        SimDocument &document = host->document();
+        for (auto &[id, a] : document.arts)
+            a.attributes &= ~kArtSelected;
+        for (int16_t type : { int16_t(40), int16_t(-3) }) {
+            Art &odd = document.create(type);
+            odd.attributes = kArtSelected;
+            document.attach(odd.id, document.layers[0].group, 0);
+        }
+        const auto *menus = acquire<MenuSuite>(SuiteId::Menu);
+        int32_t masks[3] = {};
+        QCOMPARE(menus->GetUpdateFlags(&masks[0], &masks[1], &masks[2]), kNoError);
+        QCOMPARE(masks[1], 0);
+        QCOMPARE(masks[2], kSelectionHasWholeArt);
+    }
+
     void rasterArtboardsAndStrings()
     {
         const auto *rasters = acquire<RasterSuite>(SuiteId::Raster);
