@@ -98,6 +98,9 @@ void MainThread::serveUntil(const std::function<bool()> &done)
         if (observer)
             observer();
         work();
+        // Whatever the task holds is released before the lock is taken again: a destructor may
+        // reach this queue.
+        work = nullptr;
         lock.lock();
     }
 }

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -93,6 +95,27 @@ private slots:
         });
         outer.run();
         QCOMPARE(step, 2);
+    }
+
+    // A task's captured state may reach the queue when it is released, here by waking the loop.
+    void taskStateIsReleasedOutsideTheQueue()
+    {
+        struct WakesTheQueue
+        {
+            ~WakesTheQueue() { MainThread::instance().wake(); }
+        };
+        const auto finished = std::make_shared<std::atomic<bool>>(false);
+        std::thread([finished] {
+            for (int i = 0; i < 1000 && !*finished; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!*finished)
+                qFatal("the main-thread queue deadlocked on a task's state");
+        }).detach();
+        ModalLoop loop;
+        MainThread::instance().runAsync([state = std::make_shared<WakesTheQueue>()] {});
+        MainThread::instance().runAsync([&loop] { loop.stop(); });
+        loop.run();
+        *finished = true;
     }
 
     void exceptionOfSyncHopReachesTheCaller_data()
