@@ -9,7 +9,8 @@ OperationManager::OperationManager(QObject *parent)
 { }
 
 // The list is copied under the lock and the waiting is done without it: a task that is finishing
-// takes the lock on its pool thread to leave the list.
+// takes the lock on its pool thread to leave the list. An operation not started yet is cancelled
+// too, so that starting it later finds the flag raised.
 OperationManager::~OperationManager()
 {
     QList<QPointer<LongOperation>> operations;
@@ -19,8 +20,10 @@ OperationManager::~OperationManager()
             operations.append(operation);
     }
     for (const QPointer<LongOperation> &operation : qAsConst(operations)) {
-        if (operation)
-            operation->cancelAndWait();
+        if (!operation)
+            continue;
+        operation->cancel();
+        operation->cancelAndWait();
     }
 }
 

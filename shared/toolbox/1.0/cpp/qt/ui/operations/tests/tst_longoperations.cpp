@@ -338,7 +338,10 @@ void LongOperationsTest::destroyingTheManagerWhileOperationsRun()
                 QString::number(i), false));
         operations.back()->start();
     }
+    // One never started: the manager's end raises its flag all the same.
+    const std::unique_ptr<LongOperation> idle(manager->createOperation(nullptr, "idle", false));
     manager.reset();
+    QVERIFY(idle->canceled());
     QCOMPARE(returned.load(), count);
     for (const auto &operation : operations)
         QVERIFY(operation->isFinished());
