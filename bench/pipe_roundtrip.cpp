@@ -5,12 +5,12 @@
 #include "pipe/clientexited.h"
 #include "pipe/localsocketserverimpl.h"
 #include "pipe/serverconnection.h"
+#include "quietoutput.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,29 +31,6 @@ class TrivialCallback : public tzpipe::IServerCallback
 {
 public:
     std::string OnMessage(const std::string &) override { return kReply; }
-};
-
-// Standard output to /dev/null while the object lives.
-class QuietOutput
-{
-public:
-    QuietOutput()
-    {
-        std::fflush(stdout);
-        saved_ = ::dup(1);
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        ::close(null);
-    }
-    ~QuietOutput()
-    {
-        std::fflush(stdout);
-        ::dup2(saved_, 1);
-        ::close(saved_);
-    }
-
-private:
-    int saved_;
 };
 
 bool receiveExactly(int fd, char *buffer, std::size_t size)
