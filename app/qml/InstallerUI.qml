@@ -1,0 +1,7 @@
+import QtQuick 2.9
+
+// The installer screen: the application's controller is the context property `app`.
+Rectangle {
+    width: 400
+    height: 300
+}
