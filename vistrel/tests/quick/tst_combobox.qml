@@ -142,18 +142,20 @@ Item {
             compare(source.value, "a")
         }
 
+        // The box's own text menu, which serves its editable field, also covers the indicator.
         function test_contextMenuOnlyWhileEditable_data() {
             return everyGeneration()
         }
 
         function test_contextMenuOnlyWhileEditable(data) {
             var box = create(data.version, "ComboBox { width: 150; model: [\"a\", \"b\"] }")
-            mouseClick(box, 10, 10, Qt.RightButton)
+            var onIndicator = { x: box.width - 12, y: box.height / 2 }
+            mouseClick(box, onIndicator.x, onIndicator.y, Qt.RightButton)
             compare(harness.openMenu(), "")
 
             box.editable = true
             tryVerify(function() { return box.__editor !== null })
-            mouseClick(box, 10, 10, Qt.RightButton)
+            mouseClick(box, onIndicator.x, onIndicator.y, Qt.RightButton)
             tryVerify(function() { return harness.openMenu() !== "" })
             verify(harness.triggerMenuEntry("Select All"))
             compare(box.__editor.selectedText, "a")

@@ -80,13 +80,8 @@ Internal.SyncedComboBox {
         height: Math.min(contentItem.implicitHeight, control.Window.height - topMargin - bottomMargin)
         padding: 0
 
-        contentItem: ListView {
-            clip: true
-            implicitHeight: contentHeight
-            model: control.popup.visible ? control.delegateModel : null
-            currentIndex: control.highlightedIndex
-            highlightMoveDuration: 0
-            onModelChanged: control.__delegateMaxImplicitWidth = 0
+        contentItem: Internal.ComboBoxList {
+            combo: control
 
             Rectangle {
                 z: 10

@@ -1,6 +1,5 @@
 import QtQuick 2.9
 import "." as Internal
-import "combosync.js" as ComboSync
 
 // The editable text field of the 1.0 and 2.0 combo boxes: a 1.0 TextField on the box's sync pair while
 // the box is editable, showing the raw stored value and writing only when accepted.
@@ -19,12 +18,8 @@ Internal.TextField {
     font: combo.font
     background: null
 
-    onTextChanged: combo.editText = text
-    onAccepted: ComboSync.editorAccepted(combo, editor)
-    Component.onCompleted: ComboSync.editorLoaded(combo, editor)
-
-    Connections {
-        target: editor.combo
-        function onEditTextChanged() { ComboSync.showEditText(editor.combo, editor) }
+    Internal.ComboBoxEditorLink {
+        combo: editor.combo
+        editor: editor
     }
 }

@@ -106,13 +106,8 @@ Internal.SyncedComboBox {
         bottomPadding: 8
         modal: true
 
-        contentItem: ListView {
-            clip: true
-            implicitHeight: contentHeight
-            model: control.popup.visible ? control.delegateModel : null
-            currentIndex: control.highlightedIndex
-            highlightMoveDuration: 0
-            onModelChanged: control.__delegateMaxImplicitWidth = 0
+        contentItem: Internal.ComboBoxList {
+            combo: control
             ScrollIndicator.vertical: ScrollIndicator {}
         }
 

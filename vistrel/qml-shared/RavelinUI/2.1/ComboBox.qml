@@ -5,7 +5,6 @@ import QtQuick.Window 2.3
 import RavelinUI 2.1
 import "../1.0/" as Internal
 import "../1.0/fontfamilies.js" as FontFamilies
-import "../1.0/combosync.js" as ComboSync
 
 // A dark combo box that mirrors syncSource[syncProperty] (see SyncedComboBox).
 Internal.SyncedComboBox {
@@ -82,13 +81,9 @@ Internal.SyncedComboBox {
             color: enabled ? "#17181A" : "#BABCC2"
             background: null
 
-            onTextChanged: control.editText = text
-            onAccepted: ComboSync.editorAccepted(control, field)
-            Component.onCompleted: ComboSync.editorLoaded(control, field)
-
-            Connections {
-                target: control
-                function onEditTextChanged() { ComboSync.showEditText(control, field) }
+            Internal.ComboBoxEditorLink {
+                combo: control
+                editor: field
             }
         }
     }
@@ -120,13 +115,8 @@ Internal.SyncedComboBox {
         bottomPadding: 8
         modal: true
 
-        contentItem: ListView {
-            clip: true
-            implicitHeight: contentHeight
-            model: control.popup.visible ? control.delegateModel : null
-            currentIndex: control.highlightedIndex
-            highlightMoveDuration: 0
-            onModelChanged: control.__delegateMaxImplicitWidth = 0
+        contentItem: Internal.ComboBoxList {
+            combo: control
             ScrollIndicator.vertical: ScrollIndicator {}
         }
 
