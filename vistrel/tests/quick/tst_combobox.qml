@@ -161,6 +161,94 @@ Item {
             compare(box.__editor.selectedText, "a")
         }
 
+        function openPopup(box) {
+            mouseClick(box, box.width - 12, box.height / 2)
+            tryCompare(box.popup, "opened", true)
+            var list = box.popup.contentItem
+            tryVerify(function() { return list.itemAtIndex(list.count - 1) !== null })
+            return list
+        }
+
+        // The tool tip that a popup row carries.
+        function toolTipOf(row) {
+            for (var i = 0; i < row.data.length; ++i) {
+                if (row.data[i].elideMode !== undefined)
+                    return row.data[i]
+            }
+            return null
+        }
+
+        // The current row is marked when the popup opens (none when the edited text is not its text);
+        // hovering marks only the hovered row. The popup is as wide as its widest row.
+        function test_popupRows_data() {
+            return everyGeneration()
+        }
+
+        function test_popupRows(data) {
+            var box = create(data.version, "ComboBox { width: 100; model: [\"a\", \"b\", \"a much longer row than the box\"]; "
+                             + "currentIndex: 1 }")
+            var list = openPopup(box)
+            compare(box.__currentIndex, 1)
+            verify(list.itemAtIndex(1).marked)
+            verify(!list.itemAtIndex(0).marked)
+            verify(box.popup.width > box.width)
+            compare(box.popup.width, list.itemAtIndex(2).implicitWidth)
+
+            mouseMove(list.itemAtIndex(0), 10, 10)
+            compare(box.__currentIndex, -1)
+            verify(list.itemAtIndex(0).marked)
+            verify(!list.itemAtIndex(1).marked)
+            box.popup.close()
+
+            box.editable = true
+            box.editText = "typed"
+            openPopup(box)
+            compare(box.__currentIndex, -1)
+        }
+
+        // A row's tool tip comes from toolTipModel (or its toolTipRole member) where that has the row,
+        // else from the toolTipRole of the row's model item.
+        function test_toolTipTexts_data() {
+            var items = [{ name: "a", tip: "model a" }, { name: "b", tip: "model b" }]
+            return [
+                { tag: "tool tip model", model: ["a", "b"], textRole: "", toolTipModel: ["tip a", "tip b"],
+                  role: "", tip: "tip b" },
+                { tag: "role of the tool tip model", model: ["a", "b"], textRole: "",
+                  toolTipModel: [{ t: "x" }, { t: "y" }], role: "t", tip: "y" },
+                { tag: "role of the model", model: items, textRole: "name", toolTipModel: undefined, role: "tip",
+                  tip: "model b" },
+                { tag: "tool tip model too short", model: items, textRole: "name", toolTipModel: ["only"],
+                  role: "tip", tip: "model b" },
+                { tag: "none", model: ["a", "b"], textRole: "", toolTipModel: undefined, role: "", tip: "" }
+            ]
+        }
+
+        function test_toolTipTexts(data) {
+            var box = create("2.1", "ComboBox { width: 100 }")
+            box.textRole = data.textRole
+            box.model = data.model
+            box.toolTipModel = data.toolTipModel
+            box.toolTipRole = data.role
+            var list = openPopup(box)
+            compare(list.itemAtIndex(1).text, "b")
+            compare(toolTipOf(list.itemAtIndex(1)).text, data.tip)
+        }
+
+        // A row shows its tool tip after a while; once one has been shown, the next shows at once.
+        function test_toolTipsShowAtOnceAfterTheFirst() {
+            var box = create("2.1", "ComboBox { width: 100; model: [\"a\", \"b\"]; toolTipModel: [\"tip a\", \"tip b\"] }")
+            var list = openPopup(box)
+            mouseMove(list.itemAtIndex(0), 10, 10)
+            var first = toolTipOf(list.itemAtIndex(0))
+            verify(!first.visible)
+            tryCompare(first, "visible", true)
+            mouseMove(list.itemAtIndex(1), 10, 10)
+            verify(toolTipOf(list.itemAtIndex(1)).visible)
+
+            box.popup.close()
+            tryCompare(box, "__immediatelyShowToolTip", false)
+        }
+
         // The drop-down button asks for a menu at its bottom-left corner, the Down key at the field's.
         function test_menuPositions() {
             var field = create("2.1", "CustomEditableComboBox { x: 20; y: 30; width: 200 }")
