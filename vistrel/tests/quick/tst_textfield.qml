@@ -2,7 +2,7 @@ import QtQuick 2.9
 import QtTest 1.2
 
 // The TextField of every generation: following the mirrored property, writing it back, the accept
-// step and the focus rules.
+// step and the focus rules, which the TextArea shares.
 Item {
     id: root
     width: 400
@@ -139,18 +139,21 @@ Item {
 
         function test_focusRules_data() {
             return [
-                { tag: "2.1 Tab", version: "2.1", key: Qt.Key_Tab },
-                { tag: "2.1 Backtab", version: "2.1", key: Qt.Key_Backtab },
-                { tag: "2.0 Tab", version: "2.0", key: Qt.Key_Tab },
-                { tag: "1.0 Backtab", version: "1.0", key: Qt.Key_Backtab }
+                { tag: "2.1 Tab", version: "2.1", type: "TextField", key: Qt.Key_Tab },
+                { tag: "2.1 Backtab", version: "2.1", type: "TextField", key: Qt.Key_Backtab },
+                { tag: "2.0 Tab", version: "2.0", type: "TextField", key: Qt.Key_Tab },
+                { tag: "1.0 Backtab", version: "1.0", type: "TextField", key: Qt.Key_Backtab },
+                { tag: "2.1 TextArea", version: "2.1", type: "TextArea", key: Qt.Key_Tab },
+                { tag: "2.0 TextArea", version: "2.0", type: "TextArea", key: Qt.Key_Backtab },
+                { tag: "1.0 TextArea", version: "1.0", type: "TextArea", key: Qt.Key_Tab }
             ]
         }
 
-        // Tab and Backtab select the whole text once the focus has moved; a click does not. Leaving a
-        // field clears its selection and accepts it.
+        // Tab and Backtab select the whole text once the focus has moved; a click does not. Leaving an
+        // input clears its selection, and leaving a field accepts it.
         function test_focusRules(data) {
             var first = createField(data.version, "TextField", { text: "first" })
-            var second = createField(data.version, "TextField", { text: "second", y: 50 })
+            var second = createField(data.version, data.type, { text: "second", y: 50 })
             var accepted = createSpy(first, "accepted")
             first.forceActiveFocus()
             first.selectAll()
@@ -164,6 +167,7 @@ Item {
             verify(first.activeFocus)
             wait(0)
             compare(first.selectedText, "")
+            compare(second.selectedText, "")
             compare(accepted.count, 1)
         }
 

@@ -83,7 +83,7 @@ T.TextField {
     }
     onAccepted: TextSync.restoreIfRefused(control)
     onAcceptValidatorChanged: TextSync.restoreIfRefused(control)
-    onActiveFocusChanged: TextSync.followFocus(control)
+    onActiveFocusChanged: TextSync.followFocus(control, true)
 
     Connections {
         id: handlers
