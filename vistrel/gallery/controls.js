@@ -50,9 +50,15 @@ var rows = [
         ["with a value", 'title: "Opacity"; syncProperty: "opacity"', "store"],
         ["disabled", 'enabled: false; title: "Opacity"; syncProperty: "opacity"', "store"],
         ["with units", 'title: "Opacity"; syncProperty: "opacity"; units: "%"', "store", ["2.0", "2.1"]]] },
+    { type: "LabelComboBox", composite: true, generations: ["1.0", "2.0", "2.1"], states: [
+        ["with a value", 'title: "Fit"; model: ["Top", "Center", "Bottom"]'],
+        ["disabled", 'enabled: false; title: "Fit"; model: ["Top", "Center", "Bottom"]']] },
     { type: "LabelColorWell", composite: true, generations: ["1.0", "2.0", "2.1"], states: [
         ["with a colour", 'title: "Colour"; color: "#da4316"'],
-        ["disabled", 'enabled: false; title: "Colour"; color: "#da4316"']] }
+        ["disabled", 'enabled: false; title: "Colour"; color: "#da4316"']] },
+    { type: "FilePicker", composite: true, generations: ["1.0", "2.0", "2.1"], states: [
+        ["with a file", 'title: "Image"; files: ["/tmp/one.png", "/tmp/two.png"]; syncProperty: "file"', "store"],
+        ["disabled", 'enabled: false; title: "Image"']] }
 ]
 
 // The QML text that makes type with properties inside a page of generation.
