@@ -42,7 +42,6 @@ Item {
             for (var i = 0; i < fields.length; ++i)
                 fields[i].destroy()
             fields = []
-            source.value = undefined
         }
 
         function identity(text) {
@@ -70,6 +69,21 @@ Item {
             source.value = "xyz"
             compare(field.text, "xyz")
             compare(source.value, "xyz")
+        }
+
+        // A mirrored value that goes missing is not written back as empty text.
+        function test_missingValueWritesNothing_data() {
+            return [
+                { tag: "2.1", version: "2.1" },
+                { tag: "2.0", version: "2.0" },
+                { tag: "1.0", version: "1.0" }
+            ]
+        }
+
+        function test_missingValueWritesNothing(data) {
+            syncedField(data, "abc")
+            source.value = undefined
+            compare(source.value, undefined)
         }
 
         // Typing writes back only without a validator; Enter writes the accepted text. The 1.0 field

@@ -70,7 +70,6 @@ Internal.SyncedComboBox {
         id: editor
         Internal.ComboBoxEditor {
             combo: control
-            padding: 0
             leftPadding: 0
             rightPadding: 0
             topPadding: 0

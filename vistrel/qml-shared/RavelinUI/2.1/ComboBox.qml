@@ -72,7 +72,6 @@ Internal.SyncedComboBox {
             acceptValidator: control.acceptValidator
             __textUpdateHandler: null
             __syncValue: __synced ? syncSource[syncProperty] : undefined
-            padding: 0
             leftPadding: 0
             rightPadding: 0
             topPadding: 0
