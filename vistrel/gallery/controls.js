@@ -47,9 +47,9 @@ var rows = [
         ["with units", 'title: "Width"; syncProperty: "width"; units: "mm"', "store", ["2.0", "2.1"]],
         ["with an error", 'title: "Width"; syncProperty: "notANumber"', "store"]] },
     { type: "SliderNumericField", composite: true, generations: ["1.0", "2.0", "2.1"], states: [
-        ["with a value", 'title: "Opacity"; syncProperty: "opacity"', "store"],
-        ["disabled", 'enabled: false; title: "Opacity"; syncProperty: "opacity"', "store"],
-        ["with units", 'title: "Opacity"; syncProperty: "opacity"; units: "%"', "store", ["2.0", "2.1"]]] },
+        ["with a value", 'title: "Opacity"; from: 0; to: 100; syncProperty: "opacity"', "store"],
+        ["disabled", 'enabled: false; title: "Opacity"; from: 0; to: 100; syncProperty: "opacity"', "store"],
+        ["with units", 'title: "Opacity"; from: 0; to: 100; syncProperty: "opacity"; units: "%"', "store", ["2.0", "2.1"]]] },
     { type: "LabelComboBox", composite: true, generations: ["1.0", "2.0", "2.1"], states: [
         ["with a value", 'title: "Fit"; model: ["Top", "Center", "Bottom"]'],
         ["disabled", 'enabled: false; title: "Fit"; model: ["Top", "Center", "Bottom"]']] },
