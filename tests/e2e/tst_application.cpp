@@ -219,7 +219,8 @@ private slots:
         QCOMPARE(result, hostsdk::kNoError);
         QVERIFY(host.alerts().empty());
         QCOMPARE(hostsim::documentToJson(host.document()), before);
-        QVERIFY(logLines("application.txt").contains("INFORMATION: App is closing"));
+        // The run ends on the end marker, which the application sends just before its last line.
+        QTRY_VERIFY(logLines("application.txt").contains("INFORMATION: App is closing"));
     }
 };
 
