@@ -94,6 +94,16 @@ bool makeHostBundle(const QString &bundlePath, const QString &version)
                       > 0;
 }
 
+// Waits for the window with that title; 0 when none appeared.
+unsigned long waitForWindow(const QString &title)
+{
+    QProcess search;
+    search.start("xdotool", { "search", "--sync", "--onlyvisible", "--name", "^" + title + "$" });
+    if (!search.waitForFinished(30000))
+        return 0;
+    return search.readAllStandardOutput().trimmed().split('\n').first().toULong();
+}
+
 // Asks the window to close as a window manager does for the user's close button.
 void closeLikeTheUser(unsigned long window)
 {
@@ -146,6 +156,24 @@ private slots:
         QVERIFY(lines[2].startsWith("ERROR: Error dispatcher got fatal event at location '"));
         QVERIFY(lines[2].endsWith("' message = connect_server:Can't connect to socket"));
         QCOMPARE(lines.mid(3), QStringList({ "ERROR: connect_server:Can't connect to socket", "", "" }));
+    }
+
+    // Started without arguments: the installer window, until the user closes it.
+    void installerWindow()
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        process.setProcessEnvironment(environment);
+        process.start(velumo, QStringList());
+        const unsigned long window = waitForWindow("Velumo Plugin Installer");
+        QVERIFY(window != 0);
+        closeLikeTheUser(window);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(logLines("application.txt").contains("INFORMATION: App is closing"));
+        QVERIFY(!QFile::exists(tmpdir() + "/Velumo/installation-plugin.txt"));
     }
 
     // The child installs into fake host installations, exits with its result and shows nothing.
@@ -202,15 +230,10 @@ private slots:
 
         QString closed;
         std::thread user([&closed] {
-            QProcess search;
-            search.start("xdotool", { "search", "--sync", "--onlyvisible", "--name", "^Velumo Plugin$" });
-            if (!search.waitForFinished(30000)) {
-                closed = "no window";
-                return;
-            }
-            const QList<QByteArray> windows = search.readAllStandardOutput().trimmed().split('\n');
-            closeLikeTheUser(windows.first().toULong());
-            closed = "closed";
+            const unsigned long window = waitForWindow("Velumo Plugin");
+            if (window != 0)
+                closeLikeTheUser(window);
+            closed = window != 0 ? "closed" : "no window";
         });
         const hostsdk::ErrorCode result = host.chooseMenuItem("Make From Selection...");
         user.join();
