@@ -27,13 +27,6 @@ void logInformation(const QString &line)
     logstream(Logger::instance(), LogLevel::Information, LogSink::Both) << line;
 }
 
-// A file, a folder or a link, even one whose target is gone.
-bool somethingAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 IllustratorInstallation installationAt(const std::string &bundle, const std::string &version)
 {
     IllustratorInstallation installation;
@@ -50,6 +43,12 @@ IllustratorInstallation installationAt(const std::string &bundle, const std::str
 }
 
 } // namespace
+
+bool somethingAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
 
 QStringList defaultApplicationFolders()
 {
