@@ -50,14 +50,18 @@ struct Outcome
 };
 
 // Runs the program to its end, watching for any window of its on the display. Leak reports are
-// off, so the exit code is the program's own.
-Outcome runVelumo(const QStringList &arguments, const QProcessEnvironment &extra = {})
+// off, so the exit code is the program's own. The names in `removed` are taken out of its
+// environment.
+Outcome runVelumo(const QStringList &arguments, const QProcessEnvironment &extra = {},
+                  const QStringList &removed = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     for (const QString &name : extra.keys())
         environment.insert(name, extra.value(name));
+    for (const QString &name : removed)
+        environment.remove(name);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(velumo, arguments);
@@ -146,7 +150,8 @@ private slots:
         QFETCH(QString, argument);
         const Outcome outcome = runVelumo({ argument });
 
-        QCOMPARE(outcome.exitCode, 255);
+        QVERIFY2(outcome.exitCode == 255,
+                 qPrintable(QString::number(outcome.exitCode) + "\n" + outcome.output));
         QVERIFY(!outcome.windowSeen);
         const QString banner
                 = "Velumo 1.5.1, running on " + SystemInfo::osName() + " " + SystemInfo::osVersionString();
@@ -174,9 +179,21 @@ private slots:
         QCOMPARE(process.exitCode(), 0);
         QVERIFY(logLines("application.txt").contains("INFORMATION: App is closing"));
         QVERIFY(!QFile::exists(tmpdir() + "/Velumo/installation-plugin.txt"));
+
+        // The settings store: a data stream of the whole map, kept beside the file dialogs' own file.
+        QFile store(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Quillmoor/Velumo.vsettings");
+        QVERIFY(store.open(QIODevice::ReadOnly));
+        QDataStream stream(&store);
+        stream.setVersion(QDataStream::Qt_5_15);
+        QVariantMap settings;
+        stream >> settings;
+        QCOMPARE(settings.value("NSDisabledDictationMenuItem"), QVariant(1));
+        QCOMPARE(settings.value("NSDisabledCharacterPaletteMenuItem"), QVariant(1));
+        QCOMPARE(settings.value("InstallerWindowPos"), QVariant(QPoint(50, 50)));
     }
 
-    // The child installs into fake host installations, exits with its result and shows nothing.
+    // The child installs into fake host installations, exits with its result and shows nothing. It
+    // runs without a display, as the elevation gives it none.
     void installerChild()
     {
         const QString applications = tmpdir() + "/Applications with spaces";
@@ -186,6 +203,7 @@ private slots:
         QVERIFY(makeHostBundle(older, "24.0"));
         QProcessEnvironment environment;
         environment.insert("VELUMO_APPLICATION_FOLDERS", applications);
+        const QStringList noDisplay { "DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM" };
         qputenv("VELUMO_APPLICATION_FOLDERS", applications.toLocal8Bit());
         auto installations = findIllustratorInstallations();
         QCOMPARE(installations.size(), 2);
@@ -194,7 +212,7 @@ private slots:
         const QString planPath = tmpdir() + "/a plan $(x).plan";
         QVERIFY(writePlan(planPath, makeInstallationPlan(installations, extensions)));
 
-        Outcome outcome = runVelumo({ "--install-plugins=" + planPath }, environment);
+        Outcome outcome = runVelumo({ "--install-plugins=" + planPath }, environment, noDisplay);
         QCOMPARE(outcome.exitCode, 0);
         QVERIFY(!outcome.windowSeen);
         const QString newestLink = QFileInfo(newest).path() + "/Plug-ins.localized/velumo.aip";
@@ -205,12 +223,13 @@ private slots:
         QVERIFY(readFile(tmpdir() + "/Velumo/installation-plugin.txt").contains(newestLink));
         QVERIFY(!QFile::exists(tmpdir() + "/Velumo/application.txt"));
 
-        outcome = runVelumo({ "--uninstall-plugins", "--install-plugins=" + planPath }, environment);
+        outcome = runVelumo({ "--uninstall-plugins", "--install-plugins=" + planPath }, environment,
+                            noDisplay);
         QCOMPARE(outcome.exitCode, 0);
         QVERIFY(!QFileInfo(newestLink).isSymLink());
         QVERIFY(!QFileInfo(olderLink).isSymLink());
 
-        outcome = runVelumo({ "--install-plugins=" }, environment);
+        outcome = runVelumo({ "--install-plugins=" }, environment, noDisplay);
         QCOMPARE(outcome.exitCode, 253);
         QVERIFY(!outcome.windowSeen);
         QVERIFY(logLines("installation-plugin.txt")
