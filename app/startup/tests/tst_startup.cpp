@@ -9,10 +9,13 @@
 #include "log/logger.h"
 #include "startup/application.h"
 #include "startup/globalinitializer.h"
+#include "startup/qmltypes.h"
 #include "startup/startupbanner.h"
 #include "startup/uncaughtexception.h"
 #include "system/systeminfo.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QtTest>
 
 #include <functional>
@@ -98,6 +101,28 @@ private slots:
         QCOMPARE(QString::fromUtf8(log.readAll()).mid(9), "INFORMATION: Velumo 1.5.1, running on "
                                                                   + SystemInfo::osName() + " "
                                                                   + SystemInfo::osVersionString() + "\n");
+    }
+
+    // The controller is a QML type of its own, and the parts it hands out are known pointer types.
+    void qmlTypes()
+    {
+        int argc = 1;
+        char program[] = "Velumo";
+        char *argv[] = { program, nullptr };
+        QApplication application(argc, argv);
+        registerQmlTypes();
+        registerQmlTypes();
+        for (const char *type :
+             { "AboutPresenter *", "Settings *", "UpdateCheckerPresenter *", "PluginsInstaller *" })
+            QVERIFY2(QMetaType::type(type) != QMetaType::UnknownType, type);
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import Velumo 1.0\nApp { alignment: 7 }", QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        QVERIFY2(made, qPrintable(component.errorString()));
+        QCOMPARE(made->metaObject()->className(), "AppController");
+        QCOMPARE(made->property("alignment").toInt(), 2);
     }
 
     // An exception out of an event handler ends the loop with -1 and reaches the program's entry.
