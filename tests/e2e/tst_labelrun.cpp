@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -244,6 +245,25 @@ private slots:
         }
         QCOMPARE(m_host->shutDown(), hostsdk::kNoError);
         QCOMPARE(m_host->handles().live(), 0);
+    }
+
+    // The program reloads the build's code before each command when asked, and the run goes on.
+    void programReloadsBeforeEachCommand()
+    {
+        m_bundle = std::make_unique<ScriptedBundle>(
+                m_folder.path(), QString(kExtensions) + "/velumo-2021.aip", SCRIPTED_CLIENT);
+        m_bundle->SetScript("info;params 100 60 0;done 1;close");
+        const QString document = m_folder.filePath("label.json");
+        const QString result = m_folder.filePath("result.json");
+        hostsim::saveDocument(LabelDocument(), document.toStdString());
+        QProcess program;
+        program.start(HOSTSIM_PROGRAM, { "--plugin", m_bundle->PluginPath(), "--document", document,
+                                         "--reload", "--command", kSelection, "--write", result });
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardOutput().contains("Reloading the plug-in's code"));
+        QVERIFY(m_bundle->Log().contains("closed"));
+        QVERIFY(EnvelopeMesh(hostsim::loadDocument(result.toStdString())) != 0);
     }
 
     void everyBuildLoadsInItsGeneration_data()

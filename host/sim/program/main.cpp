@@ -78,6 +78,7 @@ int run(const Options &options)
     int result = 0;
     for (const std::string &command : options.commands) {
         if (options.reload) {
+            std::cout << "Reloading the plug-in's code" << std::endl;
             if (hostsdk::ErrorCode error = host.reload()) {
                 std::cerr << "The plug-in refused to reload: error " << describe(error) << std::endl;
                 return 1;
