@@ -22,7 +22,11 @@ bool connectWithRetry(int socket, const sockaddr_un &address, socklen_t length)
     for (;;) {
         if (::connect(socket, reinterpret_cast<const sockaddr *>(&address), length) == 0)
             return true;
-        const bool notYetThere = errno == ECONNREFUSED || errno == ENOENT;
+        // A connection interrupted by a signal goes on by itself; asking again tells how it ended.
+        if (errno == EISCONN)
+            return true;
+        const bool notYetThere
+                = errno == ECONNREFUSED || errno == ENOENT || errno == EINTR || errno == EALREADY;
         if (!notYetThere || std::chrono::steady_clock::now() >= deadline)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -35,7 +39,7 @@ LocalSocketClientImpl::LocalSocketClientImpl(const std::string &name) : path_(wi
 
 bool LocalSocketClientImpl::connect_server()
 {
-    socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    socket_ = ::socket(AF_UNIX, wire::kSocketType, 0);
     if (socket_ == -1)
         throw std::runtime_error("connect_server:Can't create socket");
     std::printf("Trying to connect...\n");
@@ -59,7 +63,8 @@ void LocalSocketClientImpl::send_MessageToServer(const std::string &message)
 {
     if (!connected_)
         return;
-    if (::send(socket_, message.data(), message.size(), MSG_NOSIGNAL) == -1)
+    if (wire::retryInterrupted([&] { return ::send(socket_, message.data(), message.size(), MSG_NOSIGNAL); })
+        == -1)
         throw std::runtime_error("send_MessageToServer:Can't send message to server");
 }
 
@@ -70,7 +75,8 @@ std::string LocalSocketClientImpl::receive_MessageFromServer()
         return reply;
     for (;;) {
         char chunk[wire::kChunkSize] = {};
-        const ssize_t received = ::recv(socket_, chunk, sizeof(chunk), 0);
+        const ssize_t received
+                = wire::retryInterrupted([&] { return ::recv(socket_, chunk, sizeof(chunk), 0); });
         if (received < 0 && errno == ECONNRESET)
             throw std::runtime_error("receive_MessageFromServer:Broken pipe");
         if (received <= 0)

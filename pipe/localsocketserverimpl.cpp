@@ -50,7 +50,7 @@ void LocalSocketServerImpl::connect(const int *childPid)
 
 void LocalSocketServerImpl::listenAtPath()
 {
-    listener_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    listener_ = ::socket(AF_UNIX, wire::kSocketType, 0);
     if (listener_ == -1)
         throw std::runtime_error("connect:Can't create socket");
     // The time-out lets the waiting notice that the application has gone.
@@ -88,7 +88,8 @@ void LocalSocketServerImpl::acceptApplication()
                 throw client_exited();
             continue;
         }
-        connection_ = ::accept(listener_, nullptr, nullptr);
+        connection_ = wire::retryInterrupted(
+                [this] { return ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC); });
         if (connection_ == -1)
             throw std::runtime_error("connect:Can't accept connection");
         if (wire::peerIsSameUser(connection_))
@@ -109,7 +110,8 @@ void LocalSocketServerImpl::serve()
     buffer_.clear();
     char chunk[wire::kChunkSize];
     for (;;) {
-        const ssize_t received = ::recv(connection_, chunk, sizeof(chunk), 0);
+        const ssize_t received
+                = wire::retryInterrupted([&] { return ::recv(connection_, chunk, sizeof(chunk), 0); });
         if (received > 0) {
             buffer_.append(chunk, static_cast<std::size_t>(received));
             if (static_cast<std::size_t>(received) == sizeof(chunk))
@@ -140,7 +142,11 @@ void LocalSocketServerImpl::handleMessage()
     std::string reply = callback_->OnMessage(buffer_);
     if (reply.empty())
         reply = wire::kEmptyReplyMarker;
-    if (::send(connection_, reply.data(), reply.size(), MSG_NOSIGNAL) == -1)
+    const ssize_t sent = wire::retryInterrupted(
+            [&] { return ::send(connection_, reply.data(), reply.size(), MSG_NOSIGNAL); });
+    // An application that has gone before our reply is the end of the stream, as on the reading side:
+    // the next read finds it.
+    if (sent == -1 && errno != EPIPE && errno != ECONNRESET)
         throw std::runtime_error("connect:Can't send reply to server");
 }
 

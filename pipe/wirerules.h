@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <sys/socket.h>
@@ -36,6 +37,22 @@ constexpr std::size_t kMaxPathLength = 103;
 // header and every byte of the path. A path longer than kMaxPathLength throws
 // std::runtime_error(operation + ":Socket path is too long").
 socklen_t socketAddress(const std::string &path, const std::string &operation, sockaddr_un &address);
+
+// Calls a blocking socket operation again while a signal interrupts it: a host may install a signal
+// handler without SA_RESTART, and an interrupted call has not failed.
+template<typename Call>
+auto retryInterrupted(Call call) -> decltype(call())
+{
+    for (;;) {
+        const auto result = call();
+        if (result != -1 || errno != EINTR)
+            return result;
+    }
+}
+
+// Every socket of both ends is close-on-exec: a process the application or the host starts must not
+// hold the connection open after its owner has gone.
+constexpr int kSocketType = SOCK_STREAM | SOCK_CLOEXEC;
 
 // True when the process at the other end of the connected socket runs as this process's user.
 bool peerIsSameUser(int socket);

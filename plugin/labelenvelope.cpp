@@ -122,9 +122,11 @@ void LabelEnvelope::Create(bool fromSelection)
 
 void LabelEnvelope::ApplyCone(const ConeParameters &cone, ConeVerdict &verdict)
 {
-    ValidateCone(m_labelWidth, m_labelHeight, cone, verdict);
-    m_mesh->RebuildGrid(4, 3);
-    m_mesh->PlaceVertices(cone);
+    // Everything that can refuse the cone happens before the mesh is touched.
+    const MeshPlacement placement = PrepareCone(cone, LabelMesh::kColumns, LabelMesh::kRows, m_mesh->Label(),
+                                                m_mesh->MeshRect(), verdict);
+    m_mesh->RebuildGrid(LabelMesh::kColumnDepth, LabelMesh::kRowDepth);
+    m_mesh->PlaceVertices(placement, cone);
     Report(sDocument->RedrawDocument(), "Redrawing the document");
 }
 

@@ -1,11 +1,8 @@
 #include "labelmesh.h"
 
 #include "hostsuites.h"
-#include "imodifier.h"
 
 #include "host/sdk/hostcodes.h"
-
-#include <cmath>
 
 namespace plugin {
 
@@ -27,16 +24,6 @@ int Bisect(ArtHandle mesh, InsertLine insert, int a, int b, int depth)
     const int left = Bisect(mesh, insert, line - 1, line, depth - 1);
     const int right = Bisect(mesh, insert, line + left, line + left + 1, depth - 1);
     return left + right + 1;
-}
-
-Point Scaled(const Point &p, Real factor)
-{
-    return { p.x * factor, p.y * factor };
-}
-
-hostsdk::RealPoint Offset(const Point &p, const Point &by, Real sign)
-{
-    return { p.x + sign * by.x, p.y + sign * by.y };
 }
 
 } // namespace
@@ -65,48 +52,40 @@ void LabelMesh::RebuildGrid(int columnDepth, int rowDepth) const
     Bisect(m_mesh, sMesh->InsertRowLine, 0, 1, rowDepth);
 }
 
-void LabelMesh::PlaceVertices(const ConeParameters &cone) const
+void LabelMesh::PlaceVertices(const MeshPlacement &placement, const ConeParameters &cone) const
 {
     int32_t columns = 0;
     int32_t rows = 0;
     if (sMesh->GetMeshSize(m_mesh, &columns, &rows) != hostsdk::kNoError || columns < 1 || rows < 1)
         return;
-    const std::unique_ptr<IModifier> modifier = MakeModifier(cone, columns, rows, m_label, m_meshRect);
-
-    // A handle a third of the arc per patch long approximates each circular arc by cubic segments.
-    const Real rowHandle = std::abs(m_label.y1 - m_label.y0) / rows / 3;
+    // A host that did not split the grid as asked gets a layout of its own grid.
+    if (columns != placement.Columns() || rows != placement.Rows()) {
+        PlaceVertices(MeshPlacement(cone, columns, rows, m_label, m_meshRect), cone);
+        return;
+    }
+    // Controls in the order MeshPlacement keeps them.
+    const struct
+    {
+        int16_t direction;
+        int16_t side;
+    } sides[] = {
+        { hostsdk::kMeshAlongColumns, hostsdk::kMeshTowardsPrevious },
+        { hostsdk::kMeshAlongColumns, hostsdk::kMeshTowardsNext },
+        { hostsdk::kMeshAlongRows, hostsdk::kMeshTowardsPrevious },
+        { hostsdk::kMeshAlongRows, hostsdk::kMeshTowardsNext },
+    };
     for (int32_t j = 0; j <= rows; ++j) {
-        const Real columnHandle = modifier->RowWidth(float(j) / float(rows)) / columns / 3;
         for (int32_t i = 0; i <= columns; ++i) {
-            Point position;
-            Point columnTangent;
-            Point rowTangent;
-            modifier->Vertex(i, j, position, columnTangent, rowTangent);
-            columnTangent = Scaled(columnTangent, columnHandle);
-            rowTangent = Scaled(rowTangent, rowHandle);
-
             hostsdk::MeshVertexHandle vertex = nullptr;
             if (sMesh->GetMeshVertex(m_mesh, i, j, &vertex) != hostsdk::kNoError)
                 continue;
-            const hostsdk::RealPoint point { position.x, position.y };
+            const PlacedVertex &placed = placement.At(i, j);
+            const hostsdk::RealPoint point { placed.position.x, placed.position.y };
             sMeshVertex->SetVertexPoint(vertex, &point);
-            struct Handle
-            {
-                int16_t direction;
-                int16_t side;
-                const Point &tangent;
-                Real sign;
-            };
-            const Handle handles[] = {
-                { hostsdk::kMeshAlongColumns, hostsdk::kMeshTowardsPrevious, columnTangent, -1 },
-                { hostsdk::kMeshAlongColumns, hostsdk::kMeshTowardsNext, columnTangent, 1 },
-                { hostsdk::kMeshAlongRows, hostsdk::kMeshTowardsPrevious, rowTangent, -1 },
-                { hostsdk::kMeshAlongRows, hostsdk::kMeshTowardsNext, rowTangent, 1 },
-            };
-            for (const Handle &handle : handles) {
-                const int32_t index = sMeshVertex->GetControlIndex(vertex, handle.direction, handle.side);
+            for (int c = 0; c < 4; ++c) {
+                const int32_t index = sMeshVertex->GetControlIndex(vertex, sides[c].direction, sides[c].side);
                 if (index >= 0) {
-                    const hostsdk::RealPoint control = Offset(position, handle.tangent, handle.sign);
+                    const hostsdk::RealPoint control { placed.controls[c].x, placed.controls[c].y };
                     sMeshVertex->SetControlPoint(vertex, index, &control);
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "conegeometry.h"
 #include "host/sdk/types.h"
+#include "meshplacement.h"
 
 namespace plugin {
 
@@ -13,10 +14,17 @@ class LabelMesh
 public:
     LabelMesh(hostsdk::ArtHandle mesh, const Rectangle &label, const Rectangle &meshRect);
 
+    // The grid RebuildGrid makes: 2^4 x 2^3 patches.
+    static constexpr int kColumnDepth = 4;
+    static constexpr int kRowDepth = 3;
+    static constexpr int kColumns = 1 << kColumnDepth;
+    static constexpr int kRows = 1 << kRowDepth;
+
     // Merges the mesh down to one patch, then bisects it into 2^columnDepth x 2^rowDepth patches.
     void RebuildGrid(int columnDepth, int rowDepth) const;
-    // Moves every vertex and every control point onto the shape the cone gives the label.
-    void PlaceVertices(const ConeParameters &cone) const;
+    // Moves every vertex and every control point to where the placement puts it. A grid of another
+    // size than the placement's (a host that refused to split it) is laid out afresh for the cone.
+    void PlaceVertices(const MeshPlacement &placement, const ConeParameters &cone) const;
 
     hostsdk::ArtHandle Art() const { return m_mesh; }
     const Rectangle &Label() const { return m_label; }

@@ -1,7 +1,8 @@
 // The entry of a plug-in build: the hooks through which the host's plug-in framework makes and
 // reaches the plug-in object. At start-up the framework creates the SleevixPlugin, acquires the
 // suites listed here and lets the object add its menus; menu messages reach the object until the
-// framework deletes it at shut-down.
+// framework deletes it at shut-down. When the host unloads the code and loads it again, the object
+// survives and is rebound to the new code.
 
 #include "hostsuites.h"
 #include "sleevixplugin.h"
@@ -13,10 +14,9 @@ Plugin *CreatePluginInstance(PluginRef reference)
     return new plugin::SleevixPlugin(reference);
 }
 
-void RebindPluginInstance(Plugin *)
+void RebindPluginInstance(Plugin *object)
 {
-    // The object's operations live in this build's code, which the host loads again at the same
-    // place; there is nothing to re-establish.
+    plugin::SleevixPlugin::Rebind(object);
 }
 
 std::vector<SuiteImport> PluginSuiteImports()

@@ -29,11 +29,12 @@ const int kPointsCode = 3;
 
 const char kInvalidRequest[] = "Invalid request, one or more required parameters are missed";
 
-// A diameter must survive being taken over into the host's real type as a finite number: NaN or an
-// infinity passes every comparison of the cone verdict and would end as NaN vertices in the document.
+// A diameter must survive being taken over into the host's real type as a finite number (NaN or an
+// infinity passes every comparison of the cone verdict and would end as NaN vertices in the
+// document), and no cone has a negative one.
 bool IsUsableDiameter(double diameter)
 {
-    return std::isfinite(diameter) && std::abs(diameter) <= std::numeric_limits<Real>::max();
+    return std::isfinite(diameter) && diameter >= 0 && diameter <= std::numeric_limits<Real>::max();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "host/sdk/hostcodes.h"
 
 #include <memory>
+#include <new>
 #include <string>
 
 namespace plugin {
@@ -49,6 +50,21 @@ void ShowError(const Exception &error)
 SleevixPlugin::SleevixPlugin(hostsdk::PluginRef reference) : Plugin(reference)
 {
     SetPluginName("Velumo");
+}
+
+// The object's storage survived the unload, but its table of operations came with the old code. It is
+// made again in place from the state it held; the stale object is taken apart by this code's
+// destructor, called by name and never through the stale table (which the sanitizer must not read).
+__attribute__((no_sanitize("vptr"))) void SleevixPlugin::Rebind(hostsdk::Plugin *object)
+{
+    auto *stale = static_cast<SleevixPlugin *>(object);
+    const hostsdk::PluginRef reference = stale->Reference();
+    const hostsdk::MenuItemHandle selectionItem = stale->m_selectionItem;
+    const hostsdk::MenuItemHandle artboardItem = stale->m_artboardItem;
+    stale->SleevixPlugin::~SleevixPlugin();
+    auto *fresh = new (object) SleevixPlugin(reference);
+    fresh->m_selectionItem = selectionItem;
+    fresh->m_artboardItem = artboardItem;
 }
 
 hostsdk::ErrorCode SleevixPlugin::OnStartup(hostsdk::MessageData *message)

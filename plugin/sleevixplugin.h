@@ -17,6 +17,10 @@ public:
 
     explicit SleevixPlugin(hostsdk::PluginRef reference);
 
+    // After the host loaded the code again: the object, made by the code that was unloaded, gets this
+    // code's operations and keeps its state (its menu items). Its suites were given back at the unload.
+    static void Rebind(hostsdk::Plugin *object);
+
     hostsdk::ErrorCode OnStartup(hostsdk::MessageData *message) override;
     hostsdk::ErrorCode OnMenuItem(hostsdk::MenuMessage *message) override;
     hostsdk::ErrorCode OnMenuUpdate(hostsdk::MenuMessage *message) override;

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <stdexcept>
 
 namespace hostsim {
@@ -29,6 +30,21 @@ const std::map<int16_t, QString> &typeNames()
 [[noreturn]] void fail(const QString &what)
 {
     throw std::runtime_error(("Document file: " + what).toStdString());
+}
+
+// Ids stay far below the top of the int range, so that numbering new art never overflows.
+constexpr int kMaxArtId = 1 << 30;
+// The grid of new envelope meshes: a plug-in merges and splits it line by line, which for thousands of
+// lines takes minutes; the host's own meshes stay far smaller.
+constexpr int kMaxMeshGrid = 100;
+
+// An id as stored: 0 when absent; refused beyond kMaxArtId.
+int idFrom(const QJsonValue &value, const char *what)
+{
+    const double id = value.toDouble(0);
+    if (id > kMaxArtId)
+        fail(QString("%1 %2 is too large (at most %3)").arg(what).arg(id, 0, 'f', 0).arg(kMaxArtId));
+    return int(id);
 }
 
 QJsonArray pointJson(double x, double y)
@@ -173,7 +189,7 @@ public:
         if (!value.isObject())
             fail("an art must be an object");
         const QJsonObject o = value.toObject();
-        int id = o["id"].toInt(0);
+        int id = idFrom(o["id"], "art id");
         if (id <= 0)
             id = --provisional; // numbered after every stored id is known
         if (doc.arts.count(id))
@@ -363,10 +379,12 @@ SimDocument documentFromJson(const QByteArray &json)
     document.defaultMeshRows = grid.at(1).toInt(4);
     if (document.defaultMeshColumns < 1 || document.defaultMeshRows < 1)
         fail("the mesh grid needs at least one column and one row");
+    if (document.defaultMeshColumns > kMaxMeshGrid || document.defaultMeshRows > kMaxMeshGrid)
+        fail(QString("the mesh grid can have at most %1 columns and %1 rows").arg(kMaxMeshGrid));
     for (const QJsonValue &box : root["artboards"].toArray())
         document.artboards.push_back(boxFrom(box));
     document.activeArtboard = root["activeArtboard"].toInt(document.artboards.empty() ? -1 : 0);
-    document.nextId = root["nextId"].toInt(1);
+    document.nextId = std::max(1, idFrom(root["nextId"], "the next id"));
     Reader reader(document);
     for (const QJsonValue &value : root["layers"].toArray()) {
         const QJsonObject o = value.toObject();

@@ -15,8 +15,9 @@ namespace hostsim {
 namespace {
 
 SimHost *gActive = nullptr;
-// The one plug-in build of this process; never unloaded, as its static data may be registered
-// with libraries that outlive it.
+// The one plug-in build of this process: its path, and while its code is loaded its module and entry.
+std::string gPluginPath;
+void *gPluginModule = nullptr;
 PluginMainFunction gPluginMain = nullptr;
 
 PluginMainFunction pluginMain()
@@ -103,14 +104,23 @@ const hostsdk::BasicSuite &SimHost::basicSuite() const
 
 void SimHost::loadPlugin(const std::string &path)
 {
-    if (gPluginMain)
+    if (!gPluginPath.empty())
         throw std::runtime_error("A plug-in build is already loaded in this process");
+    loadCode(path);
+    gPluginPath = path;
+}
+
+void SimHost::loadCode(const std::string &path)
+{
     void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
         throw std::runtime_error("Cannot load the plug-in " + path + ": " + dlerror());
     auto entry = reinterpret_cast<PluginMainFunction>(dlsym(module, "PluginMain"));
-    if (!entry)
+    if (!entry) {
+        dlclose(module);
         throw std::runtime_error("The plug-in " + path + " exports no PluginMain");
+    }
+    gPluginModule = module;
     gPluginMain = entry;
 }
 
@@ -132,10 +142,37 @@ hostsdk::ErrorCode SimHost::shutDown()
     return send(hostsdk::kCallerInterface, hostsdk::kSelectorShutdown, &mMessage);
 }
 
+hostsdk::ErrorCode SimHost::unloadPlugin()
+{
+    if (hostsdk::ErrorCode error = send(hostsdk::kCallerAccess, hostsdk::kSelectorUnload, &mMessage))
+        return error;
+    dlclose(gPluginModule);
+    gPluginModule = nullptr;
+    gPluginMain = nullptr;
+    return hostsdk::kNoError;
+}
+
+hostsdk::ErrorCode SimHost::reloadPlugin()
+{
+    if (gPluginMain)
+        throw std::runtime_error("The plug-in's code is loaded");
+    loadCode(gPluginPath);
+    return send(hostsdk::kCallerAccess, hostsdk::kSelectorReload, &mMessage);
+}
+
 hostsdk::ErrorCode SimHost::reload()
 {
-    const hostsdk::ErrorCode error = send(hostsdk::kCallerAccess, hostsdk::kSelectorUnload, &mMessage);
-    return error ? error : send(hostsdk::kCallerAccess, hostsdk::kSelectorReload, &mMessage);
+    const hostsdk::ErrorCode error = unloadPlugin();
+    return error ? error : reloadPlugin();
+}
+
+bool SimHost::pluginCodeMapped()
+{
+    void *module = gPluginPath.empty() ? nullptr : dlopen(gPluginPath.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (!module)
+        return false;
+    dlclose(module);
+    return true;
 }
 
 void SimHost::updateMenus()

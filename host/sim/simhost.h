@@ -42,12 +42,18 @@ public:
     HostHandles &handles() { return mHandles; }
     const hostsdk::BasicSuite &basicSuite() const;
 
-    // Loads the plug-in build (once per process: a build's static data cannot be loaded twice).
+    // Loads the plug-in build; one build per process.
     void loadPlugin(const std::string &path);
     hostsdk::ErrorCode startUp();
     hostsdk::ErrorCode shutDown();
-    // Keeps the plug-in's globals, as when its code is dropped and loaded again.
+    // The host drops an idle plug-in's code and loads it again later, keeping the plug-in's globals:
+    // unloadPlugin sends the unload message and unloads the code, reloadPlugin loads it again (at
+    // whatever place) and sends the reload message; reload does both. The plug-in's answer.
+    hostsdk::ErrorCode unloadPlugin();
+    hostsdk::ErrorCode reloadPlugin();
     hostsdk::ErrorCode reload();
+    // Whether the plug-in build's code is in memory (the system may keep code it cannot unload).
+    static bool pluginCodeMapped();
     bool isStarted() const { return mStarted; }
 
     // Asks the plug-in to update every item that wants it.
@@ -82,6 +88,7 @@ public:
     void setCallLog(std::function<void(const std::string &)> log);
 
 private:
+    static void loadCode(const std::string &path);
     hostsdk::ErrorCode send(const char *caller, const char *selector, void *message);
     void log(const char *what);
     void present(const platform::Alert &alert);

@@ -3,8 +3,9 @@
 //   --pipe=<name>   the application's side: connects and plays the script in VELUMO_PIPE_SCRIPT, one
 //                   message per line. "@exit" ends the process at once, "@die" ends it without closing
 //                   anything, "@unread <message>" sends the message and ends the same way once the reply
-//                   has arrived, unread, "@close" closes the connection and stays a little before ending.
-//                   Replies go to the file VELUMO_PIPE_TRANSCRIPT, one per line, when that is set.
+//                   has arrived, unread, "@send <message>" sends it and ends at once, "@close" closes the
+//                   connection and stays a little before ending. Replies go to the file
+//                   VELUMO_PIPE_TRANSCRIPT, one per line, when that is set.
 //   --serve=<name>  the plug-in's side: serves until the end marker, answering "echo:" + message.
 //   --raw=<name>    connects without any check, sends "hello" and exits with 0 when the server closed
 //                   the connection without answering, 1 otherwise.
@@ -90,6 +91,10 @@ int playScript(const std::string &name)
         if (line.rfind("@unread ", 0) == 0) {
             connection->client().send_MessageToServer(line.substr(8));
             waitForReply();
+            _exit(3);
+        }
+        if (line.rfind("@send ", 0) == 0) {
+            connection->client().send_MessageToServer(line.substr(6));
             _exit(3);
         }
         if (line == "@close") {

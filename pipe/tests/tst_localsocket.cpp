@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <poll.h>
 #include <pthread.h>
@@ -32,30 +34,91 @@ std::unique_ptr<tzpipe::ServerConnection> connectTo(const std::string &name)
     return connection;
 }
 
-std::string connectError(const std::string &name)
+// The text of the runtime error the call ends with; "none" when it ends normally.
+std::string errorOf(const std::function<void()> &call)
 {
     try {
-        connectTo(name);
+        call();
     } catch (const std::runtime_error &error) {
         return error.what();
     }
-    return "connected";
+    return "none";
 }
 
-// Plays a server by hand: answers the first message with the early pieces, one send() each, lets
-// `sent` know, sends the late piece a moment later and closes.
+std::string connectError(const std::string &name)
+{
+    const std::string error = errorOf([&name] { connectTo(name); });
+    return error == "none" ? "connected" : error;
+}
+
+// Sends the bytes with a descriptor attached: the receiving side's read never joins such a piece to
+// the next one, so each piece arrives by a read of its own even when both are already waiting.
+void sendApart(int connection, const QByteArray &piece)
+{
+    const int attached = ::open("/dev/null", O_RDONLY);
+    iovec bytes { const_cast<char *>(piece.constData()), size_t(piece.size()) };
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message {};
+    message.msg_iov = &bytes;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof(control);
+    cmsghdr *header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = SOL_SOCKET;
+    header->cmsg_type = SCM_RIGHTS;
+    header->cmsg_len = CMSG_LEN(sizeof(int));
+    std::memcpy(CMSG_DATA(header), &attached, sizeof(int));
+    ::sendmsg(connection, &message, MSG_NOSIGNAL);
+    ::close(attached);
+}
+
+// Plays a server by hand: answers the first message with the early pieces, each apart, lets `sent`
+// know, sends the late piece a moment later and closes.
 void handServer(int listener, QByteArrayList early, QByteArray late, std::promise<void> &sent)
 {
     const int connection = ::accept(listener, nullptr, nullptr);
     char request[64];
     ::recv(connection, request, sizeof(request), 0);
     for (const QByteArray &piece : early)
-        ::send(connection, piece.constData(), piece.size(), MSG_NOSIGNAL);
+        sendApart(connection, piece);
     sent.set_value();
     std::this_thread::sleep_for(200ms);
     if (!late.isEmpty())
         ::send(connection, late.constData(), late.size(), MSG_NOSIGNAL);
     ::close(connection);
+}
+
+// Installs a handler for SIGUSR1 without SA_RESTART while it lives, the way some hosts do: blocking
+// calls of the thread that receives it return EINTR.
+class InterruptingSignal
+{
+public:
+    InterruptingSignal()
+    {
+        struct sigaction interrupt
+        {
+        };
+        interrupt.sa_handler = [](int) {};
+        sigaction(SIGUSR1, &interrupt, &saved_);
+    }
+    ~InterruptingSignal() { sigaction(SIGUSR1, &saved_, nullptr); }
+
+private:
+    struct sigaction saved_
+    {
+    };
+};
+
+// The sockets this process holds, as a process it starts sees them.
+int socketsInAChild()
+{
+    FILE *listing = ::popen("ls -l /proc/self/fd", "r");
+    int sockets = 0;
+    char line[512];
+    while (std::fgets(line, sizeof(line), listing))
+        sockets += std::strstr(line, "socket:") != nullptr;
+    ::pclose(listing);
+    return sockets;
 }
 
 int listenAt(const std::string &name)
@@ -172,11 +235,7 @@ private slots:
 
     void interruptedWaitGoesOn()
     {
-        struct sigaction ignore
-        {
-        }, saved;
-        ignore.sa_handler = [](int) {}; // no SA_RESTART: the wait is interrupted
-        sigaction(SIGUSR1, &ignore, &saved);
+        InterruptingSignal interrupting;
         QTemporaryDir folder;
         const std::string outputPath = folder.filePath("output").toStdString();
         RecordingCallback callback(echoReply);
@@ -192,11 +251,67 @@ private slots:
             connection->request("#!child:close");
             QCOMPARE(server->outcome(), std::string("client_exited"));
         }
-        sigaction(SIGUSR1, &saved, nullptr);
         QFile output(QString::fromStdString(outputPath));
         QVERIFY(output.open(QIODevice::ReadOnly));
         QVERIFY(output.readAll().contains(QByteArray("WARNING: error is: ") + QByteArray::number(EINTR)
                                           + ", -1\n"));
+    }
+
+    // Signals reach the serving thread while it waits for a request and the client's thread while it
+    // waits for a reply; both go on waiting.
+    void interruptedExchangeGoesOn()
+    {
+        InterruptingSignal interrupting;
+        std::promise<void> interrupted;
+        std::shared_future<void> done = interrupted.get_future().share();
+        RecordingCallback callback([done](const std::string &message) {
+            if (message == "slow")
+                done.wait();
+            return echoReply(message);
+        });
+        auto server = serveInThread(name, &callback);
+        auto connection = connectTo(name);
+        QCOMPARE(connection->request("one"), std::string("echo:one"));
+        for (int i = 0; i < 5; ++i) {
+            std::this_thread::sleep_for(50ms);
+            pthread_kill(server->thread(), SIGUSR1);
+        }
+        std::string reply;
+        BoundedRun client([&] { reply = connection->request("slow"); });
+        for (int i = 0; i < 5; ++i) {
+            std::this_thread::sleep_for(50ms);
+            pthread_kill(client.thread(), SIGUSR1);
+        }
+        interrupted.set_value();
+        QCOMPARE(client.outcome(), std::string("returned"));
+        QCOMPARE(reply, std::string("echo:slow"));
+        connection->request("#!child:close");
+        QCOMPARE(server->outcome(), std::string("client_exited"));
+    }
+
+    // Neither end's sockets reach a process started while they are open.
+    void socketsStayOutOfChildProcesses()
+    {
+        const int before = socketsInAChild();
+        RecordingCallback callback(echoReply);
+        auto server = serveInThread(name, &callback);
+        auto connection = connectTo(name);
+        QCOMPARE(connection->request("one"), std::string("echo:one"));
+        QCOMPARE(socketsInAChild(), before);
+        connection->request("#!child:close");
+        QCOMPARE(server->outcome(), std::string("client_exited"));
+    }
+
+    // A server that has gone makes the next request fail with an error, not a signal that ends the
+    // application.
+    void requestToAServerThatHasGone()
+    {
+        const int listener = listenAt(name);
+        auto connection = connectTo(name);
+        ::close(::accept(listener, nullptr, nullptr));
+        QCOMPARE(errorOf([&] { connection->request("ping"); }),
+                 std::string("send_MessageToServer:Can't send message to server"));
+        ::close(listener);
     }
 
     // A host with many open files hands the listening socket a number beyond a select() set.

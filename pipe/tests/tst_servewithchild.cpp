@@ -94,6 +94,10 @@ private slots:
         QTest::newRow("dies with the reply unread")
                 << QByteArray("one\n@unread two") << std::vector<std::string> { "one", "two" }
                 << std::string("echo:one\n") << false;
+        // The reply to "@gone" is sent only once the application has gone.
+        QTest::newRow("dies before the reply")
+                << QByteArray("one\n@send @gone") << std::vector<std::string> { "one", "@gone" }
+                << std::string("echo:one\n") << false;
         QTest::newRow("hangs up, then quits")
                 << QByteArray("one\n@close") << std::vector<std::string> { "one" }
                 << std::string("echo:one\n") << true;
@@ -109,7 +113,13 @@ private slots:
         qputenv("VELUMO_PIPE_TRANSCRIPT", transcriptPath.toLocal8Bit());
         QFile::remove(transcriptPath);
         const std::string name = uniquePipeName();
-        RecordingCallback callback(echoReply);
+        RecordingCallback callback([](const std::string &message) {
+            if (message == "@gone") {
+                for (int i = 0; i < 500 && childProcesses() > 0; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            return echoReply(message);
+        });
         const int descriptors = openDescriptors();
         std::string outcome;
         {

@@ -1,6 +1,6 @@
 #include "fakelabelcontext.h"
 
-#include "plugin/imodifier.h"
+#include "plugin/meshplacement.h"
 
 #include <cmath>
 
@@ -11,16 +11,15 @@ void FakeLabelContext::ApplyCone(const plugin::ConeParameters &cone, plugin::Con
 {
     if (beforeApply)
         beforeApply();
-    plugin::ValidateCone(LabelWidth(), LabelHeight(), cone, verdict);
-
-    const int columns = 16;
-    const int rows = 8;
-    const auto modifier = plugin::MakeModifier(cone, columns, rows, m_label, m_label);
-    for (int row = 0; row <= rows; ++row) {
-        for (int column = 0; column <= columns; ++column) {
-            plugin::Point position, columnTangent, rowTangent;
-            modifier->Vertex(column, row, position, columnTangent, rowTangent);
-            if (!std::isfinite(position.x) || !std::isfinite(position.y))
+    const plugin::MeshPlacement placement = plugin::PrepareCone(cone, 16, 8, m_label, m_label, verdict);
+    const auto finite = [](const plugin::Point &p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+    for (int row = 0; row <= placement.Rows(); ++row) {
+        for (int column = 0; column <= placement.Columns(); ++column) {
+            const plugin::PlacedVertex &placed = placement.At(column, row);
+            bool sound = finite(placed.position);
+            for (const plugin::Point &control : placed.controls)
+                sound = sound && finite(control);
+            if (!sound)
                 ++nonFiniteVertices;
         }
     }

@@ -18,7 +18,7 @@ public:
 
     bool accepted = false;
     int conesApplied = 0; // cones that reshaped the mesh
-    int nonFiniteVertices = 0; // mesh vertices that were NaN or infinite, over all cones
+    int nonFiniteVertices = 0; // mesh vertices with a point or a handle NaN or infinite, over all cones
     std::function<void()> beforeApply; // lets a test make ApplyCone fail in its own way
 
 private:

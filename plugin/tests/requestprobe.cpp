@@ -5,6 +5,7 @@
 #include "plugin/exception.h"
 #include "plugin/requesthandler.h"
 
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -15,11 +16,17 @@ bool IsHandlingError(const std::string &text)
            || text == "Unknown message received from 'Paginor' app.";
 }
 
+// Label sizes the plug-in meets: ordinary, a line of no width or no height, nothing visible at all,
+// and a sliver.
+const plugin::Real kLabelSizes[][2] = { { 300, 50 }, { 0, 50 }, { 300, 0 }, { 0, 0 }, { 1e-3f, 50 } };
+
 } // namespace
 
 std::string ProbeRequest(const std::string &bytes)
 {
-    FakeLabelContext context(300, 50);
+    // The message's length also picks the label's size, independently of the ruler unit below.
+    const plugin::Real *size = kLabelSizes[(bytes.size() / 3) % std::size(kLabelSizes)];
+    FakeLabelContext context(size[0], size[1]);
     // The message's length picks the ruler unit, so codes below, inside and above the table and a
     // failing query all occur.
     plugin::RequestHandler handler(context, [&bytes](std::int16_t &units) {

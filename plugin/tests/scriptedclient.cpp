@@ -9,6 +9,7 @@
 //   close                     the end marker     -> "closed"
 //   sleep <ms>                waits
 //   die                       kills itself
+//   vanish                    as the first step: kills itself before it connects
 //
 // When the script ends without "close" the program just exits.
 
@@ -106,6 +107,8 @@ int main(int argc, char **argv)
     std::ofstream log(Env("VELUMO_CLIENT_LOG"), std::ios::app);
     log << "pid " << getpid() << std::endl;
     std::mt19937 random(unsigned(std::atoi(Env("VELUMO_CLIENT_SEED").c_str())));
+    if (Env("VELUMO_CLIENT_SCRIPT").rfind("vanish", 0) == 0)
+        std::raise(SIGKILL);
     try {
         std::unique_ptr<tzpipe::IServerConnection> pipe(
                 tzpipe::CreateServerConnection(std::string(argv[1]).substr(prefix.size())));

@@ -78,6 +78,9 @@ void TestConeGeometry::validateCone_data()
             << 60.0 << 100.0 << 0 << 100.0 << 50.0 << false << false << pi * 60 << "";
     QTest::newRow("arc longer than the top edge")
             << 10.0 << 8.0 << 0 << 400.0 << 50.0 << false << true << pi * 10 << "";
+    // With a top edge of no length only the bottom edge can be wrapped past its circumference.
+    QTest::newRow("top edge of no length, bottom edge overlaps")
+            << 0.0 << 20.0 << 2 << 100.0 << 50.0 << false << true << pi * 20 << "";
     QTest::newRow("radii differ by more than the height")
             << 120.0 << 100.0 << 0 << 100.0 << 5.0 << false << false << 0.0 << kRadiiError;
     QTest::newRow("sector beyond a full turn")

@@ -3,7 +3,9 @@
 
 #include "exception.h"
 #include "labelenvelope.h"
+#include "messages.pb.h"
 #include "pluginsuites.h"
+#include "requesthandler.h"
 #include "simsupport.h"
 
 #include "host/sdk/hostcodes.h"
@@ -26,6 +28,20 @@ namespace {
 const QByteArray kLabelPath = R"([ { "type": "path", "selected": true, "closed": true, "segments": [
     { "point": [0, 0] }, { "point": [100, 0] }, { "point": [100, 50] }, { "point": [0, 50] } ] } ])";
 
+// Label shapes: a line has no width or no height; a clipping path beside its contents leaves nothing.
+const QByteArray kVerticalLine = R"([ { "type": "path", "selected": true, "segments": [
+    { "point": [50, 0] }, { "point": [50, 50] } ] } ])";
+const QByteArray kHorizontalLine = R"([ { "type": "path", "selected": true, "segments": [
+    { "point": [0, 25] }, { "point": [100, 25] } ] } ])";
+const QByteArray kNothingVisible = R"([ { "type": "group", "clipGroup": true, "selected": true, "children": [
+    { "type": "path", "clipping": true, "bounds": [200, 200, 210, 210] },
+    { "type": "path", "bounds": [0, 0, 100, 50] } ] } ])";
+
+const char kCannotMakeLabel[] = "The label cannot be made for these dimensions.";
+const char kRadiiError[] = "The difference between two cone radiuses is bigger than the label height. You "
+                           "can't make such label.";
+const char kInvalidRequest[] = "Invalid request, one or more required parameters are missed";
+
 // Float builds carry every coordinate in 32 bits.
 const double kTolerance = sizeof(Real) == sizeof(float) ? 2e-2 : 1e-6;
 
@@ -41,10 +57,17 @@ double Lerp32(double from, double to, double t)
     return double(float(to - from) * float(t) + float(from));
 }
 
-// Where vertex (i, j) of a columns x rows mesh belongs on the cone for a label and mesh rectangle
-// (0, 0, w, h), alignment Top, and its two handles.
-Expected OnCone(double top, double bottom, double w, double h, int columns, int rows, int i, int j)
+struct Box
 {
+    double x0, y0, x1, y1;
+};
+
+// Where vertex (i, j) of a columns x rows mesh belongs on the cone, alignment Top, and its two
+// handles, for a label rectangle a inside a mesh rectangle b.
+Expected OnCone(double top, double bottom, const Box &a, const Box &b, int columns, int rows, int i, int j)
+{
+    const double w = a.x1 - a.x0;
+    const double h = a.y1 - a.y0;
     const double rT = double(Real(top)) / 2;
     const double rB = double(Real(bottom)) / 2;
     const double s = (rT - rB) / h;
@@ -52,16 +75,25 @@ Expected OnCone(double top, double bottom, double w, double h, int columns, int 
     const double lB = rB / s;
     const double l = std::abs(lT);
     const double theta = w / l;
-    const double apexY = h / 2 - (lT + lB) / 2;
-    const double phi = Lerp32(-theta / 2, theta / 2, double(float(i) / float(columns)));
-    const double rho = Lerp32(lB, lT, double(float(j) / float(rows)));
+    // The apex puts the mesh's first row on b.y0 and its last on b.y1 at the centre angle.
+    const double apexY = a.y0 + h / 2 - (lT + lB) / 2 - ((a.y0 - b.y0) - (b.y1 - a.y1));
+    // The mesh beyond the label keeps the label's angle per point, and its rows the label's spacing.
+    const double phi = Lerp32(-theta / 2 - (a.x0 - b.x0) * theta / w, theta / 2 + (b.x1 - a.x1) * theta / w,
+                              double(float(i) / float(columns)));
+    const double rho = Lerp32(lB - (b.y1 - a.y1), lT + (a.y0 - b.y0), double(float(j) / float(rows)));
+    // Handles follow the label, not the mesh rectangle.
     const double rowWidth
             = Lerp32(w * std::abs(lB) / l, w * std::abs(lT) / l, double(float(j) / float(rows)));
     const double column = rowWidth / columns / 3;
     const double row = h / rows / 3;
-    return { { w / 2 + rho * std::sin(phi), apexY + rho * std::cos(phi) },
+    return { { (a.x0 + a.x1) / 2 + rho * std::sin(phi), apexY + rho * std::cos(phi) },
              { column * std::cos(phi), -column * std::sin(phi) },
              { row * std::sin(phi), row * std::cos(phi) } };
+}
+
+Expected OnCone(double top, double bottom, double w, double h, int columns, int rows, int i, int j)
+{
+    return OnCone(top, bottom, { 0, 0, w, h }, { 0, 0, w, h }, columns, rows, i, j);
 }
 
 Expected OnRectangle(double w, double h, int columns, int rows, int i, int j)
@@ -199,6 +231,21 @@ private slots:
         CompareMesh([](int i, int j) { return OnCone(100, 60, 100, 50, 16, 8, i, j); });
     }
 
+    // An artboard inside the artwork: the mesh rectangle reaches beyond the label on every side, by a
+    // different amount on each.
+    void coneMeshLargerThanTheLabel()
+    {
+        m_host->setDocument(simsupport::DocumentWithArt(kLabelPath, "[10, 5, 80, 40]"));
+        LabelEnvelope envelope;
+        envelope.Create(false);
+        QCOMPARE(envelope.LabelWidth(), Real(70));
+        ConeVerdict verdict;
+        envelope.ApplyCone({ 100, 80, 0 }, verdict);
+        CompareMesh([](int i, int j) {
+            return OnCone(100, 80, { 10, 5, 80, 40 }, { 0, 0, 100, 50 }, 16, 8, i, j);
+        });
+    }
+
     void flatMesh()
     {
         m_host->setDocument(simsupport::DocumentWithArt(kLabelPath));
@@ -239,6 +286,90 @@ private slots:
             QCOMPARE(e.Code(), plugin::Exception::kParametersCode);
         }
         QVERIFY(Mesh() == accepted);
+    }
+
+    // Cones the arithmetic cannot carry on a label: the reply says so and the mesh keeps its shape.
+    void unsoundConesLeaveTheMeshAlone_data()
+    {
+        QTest::addColumn<QByteArray>("art");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("error");
+
+        const bool float32 = hostsdk::kHostMajor == 16;
+        const struct
+        {
+            const char *name;
+            QByteArray art;
+        } labels[] = { { "label", kLabelPath },
+                       { "no width", kVerticalLine },
+                       { "no height", kHorizontalLine },
+                       { "nothing visible", kNothingVisible } };
+        for (const auto &label : labels) {
+            const bool whole = label.art == kLabelPath;
+            const bool hasHeight = whole || label.art == kVerticalLine;
+            const auto row = [&](const char *cone) -> QTestData & {
+                return QTest::newRow(qPrintable(QString("%1, %2").arg(label.name, cone))) << label.art;
+            };
+            // A cone ending in a point, proposed as 0 and 0 with a top diameter typed in.
+            row("top 100, bottom 0") << 100.0 << 0.0 << 0
+                                     << (whole       ? ""
+                                         : hasHeight ? kCannotMakeLabel
+                                                     : kRadiiError);
+            // Flat to the verdict, curved in the mesh, the aligned edge of no length.
+            row("bottom edge of no length") << 0.015 << 0.0 << 2 << kCannotMakeLabel;
+            row("top edge of no length") << 0.0 << 0.015 << 0 << kCannotMakeLabel;
+            // Apart by a few points at 1e17: no precision left for the coordinates. In 32 bits the two
+            // are the same number, a cylinder.
+            row("1e17") << 1e17 << 9.99999999999999e16 << 0
+                        << (float32 ? (whole ? "" : kCannotMakeLabel)
+                                    : (hasHeight ? kCannotMakeLabel : kRadiiError));
+            row("a cylinder") << 100.0 << 100.0 << 0 << (whole ? "" : kCannotMakeLabel);
+            // A circumference beyond the largest 32-bit real.
+            row("3e38") << 3e38 << 3e38 << 0 << (float32 || !whole ? kCannotMakeLabel : "");
+            row("1e308") << 1e308 << 1e308 << 0 << (float32 ? kInvalidRequest : kCannotMakeLabel);
+            row("negative") << -100.0 << 60.0 << 0 << kInvalidRequest;
+        }
+    }
+    void unsoundConesLeaveTheMeshAlone()
+    {
+        QFETCH(QByteArray, art);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        QFETCH(int, alignment);
+        QFETCH(QString, error);
+        m_host->setDocument(simsupport::DocumentWithArt(art));
+        LabelEnvelope envelope;
+        envelope.Create(true);
+        plugin::RequestHandler handler(envelope, [](std::int16_t &) { return hostsdk::ErrorCode(0); });
+        // A label that takes a cone has one applied first, so there is a shape to keep.
+        tzpipe::RequestParams request;
+        request.set_diametertop(100);
+        request.set_diameterbottom(60);
+        request.set_alignment(tzpipe::Top);
+        handler.HandleParamsRequest(request);
+        const QByteArray before = hostsim::documentToJson(m_host->document());
+
+        request.set_diametertop(top);
+        request.set_diameterbottom(bottom);
+        request.set_alignment(tzpipe::eAlignment(alignment));
+        tzpipe::Bottle bottle;
+        bottle.ParseFromString(handler.HandleParamsRequest(request));
+        const tzpipe::ResponseParams &reply = bottle.response().params();
+        QCOMPARE(QString::fromStdString(reply.error()), error);
+        for (int i = 0; i <= Mesh().columns(); ++i)
+            for (int j = 0; j <= Mesh().rows(); ++j)
+                QVERIFY(std::isfinite(Mesh().vertex(i, j).point.x)
+                        && std::isfinite(Mesh().vertex(i, j).point.y));
+        if (error.isEmpty())
+            return;
+        QCOMPARE(hostsim::documentToJson(m_host->document()), before);
+        if (error == kInvalidRequest)
+            return;
+        QVERIFY(reply.flat());
+        QVERIFY(!reply.overlaps());
+        QCOMPARE(reply.circumference(), 0.0);
     }
 
     void endOfRun_data()

@@ -35,7 +35,8 @@ std::vector<std::string> seedRequests()
     seeds.push_back(bottle.SerializeAsString());
     bottle.mutable_request()->mutable_done()->set_accept(true);
     seeds.push_back(bottle.SerializeAsString());
-    const double diameters[][2] = { { 100, 100 }, { 100, 60 }, { 60, 100 }, { 100, 100.015 }, { 10, 8 } };
+    const double diameters[][2] = { { 100, 100 }, { 100, 60 },  { 60, 100 }, { 100, 100.015 },
+                                    { 10, 8 },    { 0.015, 0 }, { 100, 0 } };
     for (const auto &pair : diameters) {
         for (int alignment = 0; alignment < 3; ++alignment) {
             tzpipe::RequestParams *params = bottle.mutable_request()->mutable_params();

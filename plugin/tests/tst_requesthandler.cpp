@@ -202,6 +202,8 @@ void TestRequestHandler::invalidParams_data()
     QTest::newRow("alignment 7") << paramsBytes(100, 60, 7) << true;
     QTest::newRow("alignment -5") << paramsBytes(100, 60, -5) << true;
     QTest::newRow("no bottom diameter") << noBottom.SerializePartialAsString() << true;
+    QTest::newRow("negative top") << paramsBytes(-100, 60, 0) << true;
+    QTest::newRow("negative bottom") << paramsBytes(100, -0.5, 2) << true;
     QTest::newRow("NaN top") << paramsBytes(nan, 60, 0) << true;
     QTest::newRow("NaN top and bottom") << paramsBytes(nan, nan, 1) << true;
     QTest::newRow("infinite bottom") << paramsBytes(100, infinity, 0) << true;

@@ -38,6 +38,17 @@ private slots:
         QVERIFY(host.menus().items().empty());
     }
 
+    // A start-up of the framework that fails, here a suite the host refuses, is a wrong version too.
+    void refusedSuite()
+    {
+        hostsim::SimHost host(25);
+        host.loadPlugin(LooseCopy(VELUMO_BUILD_25).toStdString());
+        host.failOperation("Basic.AcquireSuite", hostsdk::kErrorNoSuchSuite, 3);
+        QCOMPARE(host.startUp(), hostsdk::fourCharCode("!VER"));
+        QVERIFY(host.menus().items().empty());
+        QCOMPARE(host.handles().live(), 0);
+    }
+
     void menusFollowTheDocument()
     {
         hostsim::SimHost host(25);

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -137,7 +138,8 @@ private slots:
         QTest::newRow("cancel") << "info;params 100 60 0;done 0;close";
         QTest::newRow("client killed mid-run") << "info;params 100 60 0;die";
         QTest::newRow("client quits without goodbye") << "info;params 100 60 0";
-        QTest::newRow("client killed before connecting") << "die";
+        QTest::newRow("client killed right after connecting") << "die";
+        QTest::newRow("client killed before connecting") << "vanish";
     }
     // The document comes back exactly, with no alert, and nothing of the run is left behind: no
     // zombie, no descriptor, no thread.
@@ -207,6 +209,60 @@ private slots:
             else
                 QVERIFY2(hostsim::documentToJson(m_host->document()) == before, qPrintable(what));
         }
+    }
+
+    // The host drops an idle plug-in's code and loads it again later: the plug-in object survives and
+    // goes on working with the new code, in every build.
+    void runsAcrossAReloadOfTheCode_data()
+    {
+        QTest::addColumn<int>("major");
+        for (int major = 16; major <= 25; ++major)
+            QTest::newRow(qPrintable(QString::number(major))) << major;
+    }
+    void runsAcrossAReloadOfTheCode()
+    {
+        QFETCH(int, major);
+        m_bundle = std::make_unique<ScriptedBundle>(
+                m_folder.path(), QString("%1/velumo-%2.aip").arg(kExtensions, kVersionKeys[major - 16]),
+                SCRIPTED_CLIENT);
+        m_host = std::make_unique<hostsim::SimHost>(major);
+        m_host->loadPlugin(m_bundle->PluginPath().toStdString());
+        QCOMPARE(m_host->startUp(), hostsdk::kNoError);
+        const int threads = CountEntries("/proc/self/task");
+        for (int run = 0; run < 2; ++run) {
+            if (run == 1) {
+                // The host unloads only an idle plug-in: the first run's worker has ended.
+                QVERIFY(Eventually([&] { return CountEntries("/proc/self/task") <= threads; }));
+                QCOMPARE(m_host->unloadPlugin(), hostsdk::kNoError);
+                QVERIFY2(!hostsim::SimHost::pluginCodeMapped(), "the build's code stayed in memory");
+                QCOMPARE(m_host->reloadPlugin(), hostsdk::kNoError);
+            }
+            m_host->setDocument(LabelDocument());
+            Run("info;params 100 60 0;done 1;close");
+            QVERIFY(EnvelopeMesh(m_host->document()) != 0);
+            QVERIFY(m_host->alerts().empty());
+        }
+        QCOMPARE(m_host->shutDown(), hostsdk::kNoError);
+        QCOMPARE(m_host->handles().live(), 0);
+    }
+
+    // The program reloads the build's code before each command when asked, and the run goes on.
+    void programReloadsBeforeEachCommand()
+    {
+        m_bundle = std::make_unique<ScriptedBundle>(
+                m_folder.path(), QString(kExtensions) + "/velumo-2021.aip", SCRIPTED_CLIENT);
+        m_bundle->SetScript("info;params 100 60 0;done 1;close");
+        const QString document = m_folder.filePath("label.json");
+        const QString result = m_folder.filePath("result.json");
+        hostsim::saveDocument(LabelDocument(), document.toStdString());
+        QProcess program;
+        program.start(HOSTSIM_PROGRAM, { "--plugin", m_bundle->PluginPath(), "--document", document,
+                                         "--reload", "--command", kSelection, "--write", result });
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardOutput().contains("Reloading the plug-in's code"));
+        QVERIFY(m_bundle->Log().contains("closed"));
+        QVERIFY(EnvelopeMesh(hostsim::loadDocument(result.toStdString())) != 0);
     }
 
     void everyBuildLoadsInItsGeneration_data()

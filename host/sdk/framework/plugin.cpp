@@ -18,7 +18,12 @@ Plugin::~Plugin()
 
 ErrorCode Plugin::OnStartup(MessageData *message)
 {
-    fBasic = message->basic;
+    return AcquireSuites(message->basic);
+}
+
+ErrorCode Plugin::AcquireSuites(BasicSuite *basic)
+{
+    fBasic = basic;
     std::vector<SuiteImport> imports = framework::frameworkSuiteImports();
     for (SuiteImport &import : PluginSuiteImports())
         imports.push_back(std::move(import));

@@ -11,8 +11,9 @@
 //
 // Life cycle: at start-up the framework calls CreatePluginInstance, SetGlobalPlugin and OnStartup;
 // menu messages go to OnMenuItem and OnMenuUpdate; at shut-down OnShutdown runs and the object is
-// deleted. After the host reloads the plug-in's code, RebindPluginInstance and SetGlobalPlugin are
-// called on the object that survived in the plug-in's globals.
+// deleted. Before the host unloads the plug-in's code the suites are given back; after it loaded the
+// code again, RebindPluginInstance and SetGlobalPlugin are called on the object that survived in the
+// plug-in's globals and the suites are acquired again.
 
 namespace hostsdk {
 
@@ -37,6 +38,13 @@ public:
     PluginRef Reference() const { return fPluginRef; }
     const char *Name() const { return fPluginName; }
 
+    // Acquires the framework's suites and those of PluginSuiteImports(), in order, storing each in its
+    // global; the first one the host refuses ends it with the host's error, releasing what it got.
+    ErrorCode AcquireSuites(BasicSuite *basic);
+    // Gives every acquired suite back and clears its global. Before the host unloads the code, since
+    // the globals and what fills them belong to it.
+    void ReleaseSuites();
+
 protected:
     // Copies the name into fPluginName, cut to fit with its terminating nul.
     void SetPluginName(const char *name);
@@ -44,8 +52,6 @@ protected:
     char fPluginName[256] = {};
 
 private:
-    void ReleaseSuites();
-
     PluginRef fPluginRef;
     BasicSuite *fBasic = nullptr;
     std::vector<SuiteImport> fAcquired;

@@ -53,6 +53,14 @@ ErrorCode reload(MessageData *message)
         return kErrorBadParameter;
     RebindPluginInstance(plugin);
     plugin->SetGlobalPlugin(plugin);
+    return plugin->AcquireSuites(message->basic);
+}
+
+// The code is about to go: nothing of it may stay referenced from the object that survives.
+ErrorCode unload(MessageData *message)
+{
+    if (Plugin *plugin = static_cast<Plugin *>(message->globals))
+        plugin->ReleaseSuites();
     return kNoError;
 }
 
@@ -66,7 +74,7 @@ ErrorCode dispatch(const char *caller, const char *selector, void *message)
     if (is(caller, kCallerAccess) && is(selector, kSelectorReload))
         return reload(data);
     if (is(caller, kCallerAccess) && is(selector, kSelectorUnload))
-        return kNoError;
+        return unload(data);
     if (!gPlugin)
         return kErrorUnhandledMessage;
     if (is(caller, kCallerInterface) && is(selector, kSelectorShutdown))

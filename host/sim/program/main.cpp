@@ -28,6 +28,7 @@ struct Options
     std::string draw;
     std::string logCalls;
     bool menus = false;
+    bool reload = false;
 };
 
 // The error code in decimal and, when it reads as one, as its four characters.
@@ -76,10 +77,25 @@ int run(const Options &options)
     }
     int result = 0;
     for (const std::string &command : options.commands) {
+        if (options.reload) {
+            std::cout << "Reloading the plug-in's code" << std::endl;
+            if (hostsdk::ErrorCode error = host.reload()) {
+                std::cerr << "The plug-in refused to reload: error " << describe(error) << std::endl;
+                return 1;
+            }
+        }
         std::cout << "Choosing \"" << command << "\"" << std::endl;
+        const std::size_t alertsBefore = host.alerts().size();
         if (hostsdk::ErrorCode error = host.chooseMenuItem(command)) {
             std::cerr << "\"" << command << "\" answered error " << describe(error) << std::endl;
             result = 1;
+        }
+        // A critical alert is how the plug-in reports a command that failed.
+        for (std::size_t i = alertsBefore; i < host.alerts().size(); ++i) {
+            if (host.alerts()[i].style == platform::Alert::Critical) {
+                std::cerr << "\"" << command << "\" failed: " << host.alerts()[i].title << std::endl;
+                result = 1;
+            }
         }
     }
     if (!options.write.empty())
@@ -107,6 +123,7 @@ int main(int argc, char *argv[])
             { "draw", "Draw the resulting document (SVG) here.", "file" },
             { "log-calls", "Log every suite call the plug-in makes, with seconds since start.", "file" },
             { "menus", "Print the menus after start-up." },
+            { "reload", "Unload the plug-in's code and load it again before every command." },
     });
     parser.process(application);
     Options options;
@@ -124,6 +141,7 @@ int main(int argc, char *argv[])
     options.draw = parser.value("draw").toStdString();
     options.logCalls = parser.value("log-calls").toStdString();
     options.menus = parser.isSet("menus");
+    options.reload = parser.isSet("reload");
 
     int result = 1;
     platform::ModalLoop loop;

@@ -76,6 +76,8 @@ private slots:
                 << "Document file: cannot read /nonexistent.json";
         QTest::newRow("other generation") << QStringList { "--plugin", probe(16), "--major", "25" } << 1
                                           << "The plug-in refused to start: error";
+        QTest::newRow("critical alert") << QStringList { "--plugin", probe(25), "--command", "Alert" } << 1
+                                        << "\"Alert\" failed: Probe Alert";
         QTest::newRow("plug-in error") << QStringList { "--plugin", probe(25), "--command", "Throw" } << 1
                                        << "\"Throw\" answered error";
     }

@@ -117,6 +117,14 @@ private slots:
         QTest::newRow("short mesh")
                 << head + R"({"type":"mesh","mesh":{"columns":1,"rows":1,"vertices":[{"point":[0,0]}]}}]}}]})"
                 << "do not match";
+        QTest::newRow("id at the top of the range") << head + R"({"id":2147483647,"type":"path"}]}}]})"
+                                                    << "art id 2147483647 is too large";
+        QTest::newRow("next id at the top of the range")
+                << QByteArray(R"({"format":"velumo-host-document","version":1,"nextId":2147483647})")
+                << "the next id 2147483647 is too large";
+        QTest::newRow("absurd mesh grid")
+                << QByteArray(R"({"format":"velumo-host-document","version":1,"meshGrid":[2000,2000]})")
+                << "the mesh grid can have at most 100 columns and 100 rows";
         QTest::newRow("mesh too large to count")
                 << head + R"({"type":"mesh","mesh":{"columns":2147483647,"rows":2147483647,"vertices":[]}}]}}]})"
                 << "do not match";
