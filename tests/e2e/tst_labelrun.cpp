@@ -216,15 +216,16 @@ private slots:
     void runsAcrossAReloadOfTheCode_data()
     {
         QTest::addColumn<int>("major");
-        for (int major = 16; major <= 25; ++major)
-            QTest::newRow(qPrintable(QString::number(major))) << major;
+        QTest::addColumn<QString>("key");
+        for (const PluginVersionKey &build : pluginVersionKeys)
+            QTest::newRow(qPrintable(QString::number(build.major))) << build.major << QString(build.key);
     }
     void runsAcrossAReloadOfTheCode()
     {
         QFETCH(int, major);
+        QFETCH(QString, key);
         m_bundle = std::make_unique<ScriptedBundle>(
-                m_folder.path(), QString("%1/velumo-%2.aip").arg(kExtensions, kVersionKeys[major - 16]),
-                SCRIPTED_CLIENT);
+                m_folder.path(), QString("%1/velumo-%2.aip").arg(kExtensions, key), SCRIPTED_CLIENT);
         m_host = std::make_unique<hostsim::SimHost>(major);
         m_host->loadPlugin(m_bundle->PluginPath().toStdString());
         QCOMPARE(m_host->startUp(), hostsdk::kNoError);
