@@ -1,0 +1,345 @@
+#include "error/dispatcher.h"
+#include "error/exception.h"
+#include "paper/paperlength.h"
+#include "qt/ui/providers/dataproviderqobj.h"
+#include "qt/ui/providers/dataprovidersmanager.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+using namespace toolbox;
+using namespace toolbox::qt::ui;
+
+namespace {
+
+// An object with the kinds of property a provider meets.
+class Holder : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant length READ length WRITE setLength NOTIFY lengthChanged)
+    Q_PROPERTY(int silent MEMBER m_silent)
+    Q_PROPERTY(int failing READ failing WRITE setFailing NOTIFY failingChanged)
+
+public:
+    QVariant length() const { return m_length; }
+    void setLength(const QVariant &length)
+    {
+        m_length = length;
+        emit lengthChanged();
+    }
+    int failing() const { throw std::runtime_error("cannot read"); }
+    void setFailing(int) { throw std::runtime_error("cannot write"); }
+
+signals:
+    void lengthChanged();
+    void failingChanged();
+
+private:
+    QVariant m_length;
+    int m_silent = 0;
+};
+
+QVariant millimetres(double mm)
+{
+    return QVariant::fromValue(paper::fromNumber<paper::universal_t>(mm, paper::units::mm));
+}
+
+// A provider of a holder's length, initialised once the holder holds the given value.
+struct BoundProvider
+{
+    explicit BoundProvider(const QVariant &value)
+    {
+        holder.setLength(value);
+        provider.initialize();
+    }
+    Holder holder;
+    DataProviderQObj provider { &holder, "length" };
+};
+
+std::vector<error::event> &events()
+{
+    static std::vector<error::event> list;
+    return list;
+}
+
+} // namespace
+
+class DataProvidersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void options_data();
+    void options();
+    void paperLengthInEachUnit_data();
+    void paperLengthInEachUnit();
+    void unitChangeSignalsInOrder();
+    void setCurrentUnitsIgnoresSameAndUnknown_data();
+    void setCurrentUnitsIgnoresSameAndUnknown();
+    void editWritesLengthInCurrentUnit_data();
+    void editWritesLengthInCurrentUnit();
+    void otherValuesPassUnchanged();
+    void initializeLooksOnce();
+    void detachedWhenObjectDestroyed();
+    void wrongPropertyOrSignal_data();
+    void wrongPropertyOrSignal();
+    void qmlSetsUnitsByNumber();
+    void qmlReadAndWriteFailuresRaiseEvents();
+};
+
+void DataProvidersTest::initTestCase()
+{
+    paper::registerMetaTypes();
+    error::add_handler([](const error::event &e) { events().push_back(e); });
+}
+
+void DataProvidersTest::init()
+{
+    events().clear();
+}
+
+void DataProvidersTest::cleanup()
+{
+    DataProvidersManager::instance().setCurrentUnits(paper::units::pt);
+}
+
+void DataProvidersTest::options_data()
+{
+    QTest::addColumn<QVariantMap>("options");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("none") << QVariantMap() << 2 << 1.0 << 1.0;
+    QTest::newRow("texts") << QVariantMap { { "precision", "3" }, { "step", "0.5" }, { "scale", "4" } } << 3
+                           << 0.5 << 4.0;
+    QTest::newRow("not numbers") << QVariantMap { { "precision", "x" }, { "step", "y" }, { "scale", "z" } }
+                                 << 0 << 0.0 << 0.0;
+    QTest::newRow("other case") << QVariantMap { { "Precision", 5 }, { "STEP", 3 } } << 2 << 1.0 << 1.0;
+}
+
+// DataProviderQObj takes no options, so the options are read through a small subclass.
+class OptionsProvider : public DataProviderBase
+{
+public:
+    explicit OptionsProvider(const QVariantMap &options) : DataProviderBase(nullptr, QString(), options) { }
+    QVariant readValue() const override { return QVariant(); }
+    void writeValue(const QVariant &) override { }
+};
+
+void DataProvidersTest::options()
+{
+    QFETCH(QVariantMap, options);
+    QFETCH(int, precision);
+    QFETCH(double, step);
+    QFETCH(double, scale);
+    const OptionsProvider provider(options);
+    QCOMPARE(provider.precision(), precision);
+    QCOMPARE(provider.step(), step);
+    QCOMPARE(provider.scale(), scale);
+}
+
+void DataProvidersTest::paperLengthInEachUnit_data()
+{
+    QTest::addColumn<int>("units");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<double>("step");
+    QTest::newRow("pt") << int(paper::units::pt) << 72.0000084 << "pt" << 2 << 1.0;
+    QTest::newRow("mm") << int(paper::units::mm) << 25.4 << "mm" << 2 << 1.0;
+    QTest::newRow("cm") << int(paper::units::cm) << 2.54 << "cm" << 3 << 0.1;
+    QTest::newRow("in") << int(paper::units::in) << 1.0 << "in" << 3 << 0.1;
+}
+
+void DataProvidersTest::paperLengthInEachUnit()
+{
+    QFETCH(int, units);
+    QFETCH(double, value);
+    BoundProvider bound(millimetres(25.4));
+    DataProviderQObj &provider = bound.provider;
+    DataProvidersManager::instance().setCurrentUnits(paper::units::length(units));
+    QCOMPARE(provider.value().userType(), int(QMetaType::Double));
+    QCOMPARE(provider.value().toDouble(), value);
+    QTEST(provider.units(), "name");
+    QTEST(provider.precision(), "precision");
+    QTEST(provider.step(), "step");
+}
+
+void DataProvidersTest::unitChangeSignalsInOrder()
+{
+    BoundProvider bound(millimetres(25.4));
+    DataProviderQObj &provider = bound.provider;
+    QStringList heard;
+    connect(&provider, &DataProviderBase::valueChanged, [&] { heard << "value"; });
+    connect(&provider, &DataProviderBase::unitsChanged, [&] { heard << "units"; });
+    connect(&provider, &DataProviderBase::precisionChanged, [&] { heard << "precision"; });
+    connect(&provider, &DataProviderBase::stepChanged, [&] { heard << "step"; });
+    DataProvidersManager::instance().setCurrentUnits(paper::units::cm);
+    QCOMPARE(heard, QStringList({ "value", "units", "precision", "step" }));
+}
+
+void DataProvidersTest::setCurrentUnitsIgnoresSameAndUnknown_data()
+{
+    QTest::addColumn<int>("units");
+    QTest::newRow("same") << int(paper::units::pt);
+    QTest::newRow("four") << 4;
+    QTest::newRow("none") << int(paper::units::none);
+    QTest::newRow("negative") << -1;
+}
+
+void DataProvidersTest::setCurrentUnitsIgnoresSameAndUnknown()
+{
+    QFETCH(int, units);
+    DataProvidersManager &manager = DataProvidersManager::instance();
+    QSignalSpy changed(&manager, &DataProvidersManager::systemUnitsChanged);
+    manager.setCurrentUnits(paper::units::length(units));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(manager.getCurrentUnits(), paper::units::pt);
+}
+
+void DataProvidersTest::editWritesLengthInCurrentUnit_data()
+{
+    QTest::addColumn<QVariant>("edit");
+    QTest::addColumn<double>("inches");
+    QTest::newRow("number") << QVariant(5) << 5.0;
+    QTest::newRow("text") << QVariant("5") << 5.0;
+    QTest::newRow("not a number") << QVariant("five") << 0.0;
+}
+
+void DataProvidersTest::editWritesLengthInCurrentUnit()
+{
+    QFETCH(QVariant, edit);
+    QFETCH(double, inches);
+    BoundProvider bound(millimetres(25.4));
+    Holder &holder = bound.holder;
+    DataProviderQObj &provider = bound.provider;
+    DataProvidersManager::instance().setCurrentUnits(paper::units::in);
+    QSignalSpy changed(&provider, &DataProviderBase::valueChanged);
+    provider.setValue(edit);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(holder.length().userType(), qMetaTypeId<paper::universal_t>());
+    const auto written = holder.length().value<paper::universal_t>();
+    QCOMPARE(written.unit, int(paper::units::in));
+    QCOMPARE(double(written.values[paper::units::in]), inches);
+    for (int u : { paper::units::pt, paper::units::mm, paper::units::cm })
+        QVERIFY(std::isnan(double(written.values[u])));
+}
+
+void DataProvidersTest::otherValuesPassUnchanged()
+{
+    BoundProvider bound(QVariant("plain"));
+    Holder &holder = bound.holder;
+    DataProviderQObj &provider = bound.provider;
+    DataProvidersManager::instance().setCurrentUnits(paper::units::cm);
+    QCOMPARE(provider.value(), QVariant("plain"));
+    QCOMPARE(provider.units(), QString("??"));
+    QCOMPARE(provider.precision(), 2);
+    QCOMPARE(provider.step(), 1.0);
+    provider.setValue(QVariant(7));
+    QCOMPARE(holder.length(), QVariant(7));
+}
+
+void DataProvidersTest::initializeLooksOnce()
+{
+    Holder holder;
+    holder.setLength(QVariant(1.5));
+    DataProviderQObj provider(&holder, "length");
+    provider.initialize();
+    holder.setLength(millimetres(10));
+    provider.initialize();
+    QCOMPARE(provider.units(), QString("??"));
+    QCOMPARE(provider.value().userType(), qMetaTypeId<paper::universal_t>());
+}
+
+void DataProvidersTest::detachedWhenObjectDestroyed()
+{
+    auto holder = std::make_unique<Holder>();
+    holder->setLength(millimetres(25.4));
+    DataProviderQObj provider(holder.get(), "length");
+    provider.initialize();
+    holder.reset();
+    QCOMPARE(provider.value(), QVariant(0));
+    QCOMPARE(provider.readValue(), QVariant());
+    provider.setValue(3);
+    QCOMPARE(provider.units(), QString("pt"));
+
+    DataProviderQObj unbound(nullptr, "length");
+    QCOMPARE(unbound.value(), QVariant(0));
+}
+
+void DataProvidersTest::wrongPropertyOrSignal_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("misspelt") << "lenght"
+                              << "Wrong property name";
+    QTest::newRow("no notify signal") << "silent"
+                                      << "Wrong method name";
+}
+
+void DataProvidersTest::wrongPropertyOrSignal()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, message);
+    Holder holder;
+    try {
+        DataProviderQObj provider(&holder, property);
+        QFAIL("constructed");
+    } catch (const error::exception &e) {
+        QCOMPARE(QString(e.what()), message);
+        QCOMPARE(int(e.flag), 0);
+    }
+}
+
+void DataProvidersTest::qmlSetsUnitsByNumber()
+{
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("manager", &DataProvidersManager::instance());
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "QtObject {\n"
+                      "    property var before: manager.getCurrentUnits()\n"
+                      "    Component.onCompleted: manager.setCurrentUnits(2)\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QCOMPARE(object->property("before").toInt(), 0);
+    QCOMPARE(DataProvidersManager::instance().getCurrentUnits(), paper::units::cm);
+}
+
+void DataProvidersTest::qmlReadAndWriteFailuresRaiseEvents()
+{
+    Holder holder;
+    DataProviderQObj provider(&holder, "failing");
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty("provider", &provider);
+    QQmlComponent component(&engine);
+    component.setData("import QtQml 2.15\n"
+                      "QtObject {\n"
+                      "    property var read: provider.value\n"
+                      "    property bool afterWrite: false\n"
+                      "    Component.onCompleted: { provider.value = 3; afterWrite = true }\n"
+                      "}\n",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+    QVERIFY(object->property("afterWrite").toBool());
+    QCOMPARE(events().size(), std::size_t(2));
+    QCOMPARE(QString::fromStdString(events().at(0).message), QString("cannot read"));
+    QCOMPARE(QString::fromStdString(events().at(1).message), QString("cannot write"));
+    for (const error::event &e : events())
+        QCOMPARE(int(e.flags), 9);
+}
+
+QTEST_MAIN(DataProvidersTest)
+#include "tst_dataproviders.moc"
