@@ -20,8 +20,8 @@ long double valueIn(const universal_t &length, int u);
 long double valueIn(const multi_t &length, int u);
 
 // Registers both types under their full names, with value equality and ordering, so that lengths
-// inside QVariants compare by value. Idempotent and thread-safe; call it before comparing such
-// QVariants (fromVariant calls it). QVariant's ordering calls a pair that is neither less nor equal
+// inside QVariants compare by value. Idempotent and thread-safe; every program that includes this
+// header calls it as it starts, before main. QVariant's ordering calls a pair that is neither less nor equal
 // "greater", so test "above a maximum" as `maximum < value`, never as `value > maximum`.
 void registerMetaTypes();
 
@@ -56,3 +56,9 @@ bool operator<(const paper::multi_t &a, const paper::multi_t &b);
 
 Q_DECLARE_METATYPE(toolbox::paper::universal_t)
 Q_DECLARE_METATYPE(toolbox::paper::multi_t)
+
+namespace toolbox::paper::detail {
+// Registers the types while the program starts, so lengths inside QVariants compare by value
+// whatever runs first (the data store compares QVariants on every assignment).
+inline const bool metaTypesRegisteredAtStart = (registerMetaTypes(), true);
+} // namespace toolbox::paper::detail

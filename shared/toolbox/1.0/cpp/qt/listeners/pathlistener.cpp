@@ -2,6 +2,8 @@
 
 #include "error/dispatcher.h"
 #include "error/exception.h"
+#include "log/logger.h"
+#include "log/logstream.h"
 #include "system/stringconversions.h"
 
 #include <QDebug>
@@ -52,41 +54,58 @@ void PathListener::notifyChanged()
 }
 
 // Qt leaves an exception that unwinds through signal delivery undefined, so nothing leaves here.
+// Only the listener's own walk is a fault of the listener; what the receivers of changed() throw
+// is theirs, and must neither break the listener nor stop it from following a replaced object.
 void PathListener::shotsFired()
 {
+    const bool wasResolved = m_broken == 0;
+    // A change of the final property alone keeps the links; any change before it may have replaced
+    // an object on the path.
+    m_dirty = !wasResolved || sender() != m_finalOwner.data();
+    bool repaired = false;
     try {
-        react();
+        repaired = rewire();
     } catch (const std::exception &e) {
         m_broken = 1;
         m_dirty = false;
-        error::notify(e.what(), e.what(), TOOLBOX_ERROR_HERE, error::show | error::warning);
+        reportOutside(
+                [&] { error::notify(e.what(), e.what(), TOOLBOX_ERROR_HERE, error::show | error::warning); });
+    }
+    if (wasResolved || repaired)
+        reportOutside([this] { notifyChanged(); });
+}
+
+// Runs code that reaches outside the listener (receivers, callback, error handlers) and logs what
+// it throws instead of letting it unwind into Qt.
+void PathListener::reportOutside(const std::function<void()> &code)
+{
+    try {
+        code();
+    } catch (const std::exception &e) {
+        logstream(Logger::instance(), LogLevel::Error, LogSink::Both)
+                << "toolbox::qt::PathListener on \"" << m_path << "\": " << e.what();
+    } catch (...) {
+        logstream(Logger::instance(), LogLevel::Error, LogSink::Both)
+                << "toolbox::qt::PathListener on \"" << m_path << "\": unknown exception";
     }
 }
 
-void PathListener::react()
-{
-    if (m_broken == 0)
-        notifyChanged();
-    // A change of the final property alone keeps the links; any change before it may have replaced
-    // an object on the path.
-    m_dirty = m_broken == 1 || sender() != m_finalOwner.data();
-    rewire();
-}
-
-void PathListener::rewire()
+// Walks the path again when it may have changed; true when that repaired a broken path.
+bool PathListener::rewire()
 {
     if (!m_dirty)
-        return;
+        return false;
     for (const QMetaObject::Connection &connection : m_connections)
         disconnect(connection);
     m_connections.clear();
+    bool repaired = false;
     if (m_root) {
         const int wasBroken = m_broken;
         m_broken = walk() ? 0 : 1;
-        if (wasBroken == 1 && m_broken == 0)
-            notifyChanged();
+        repaired = wasBroken == 1 && m_broken == 0;
     }
     m_dirty = false;
+    return repaired;
 }
 
 bool PathListener::walk()

@@ -43,9 +43,9 @@ private slots:
     void shotsFired();
 
 private:
-    void react();
-    void rewire();
+    bool rewire();
     bool walk();
+    void reportOutside(const std::function<void()> &code);
 
     QPointer<QObject> m_root;
     QString m_path;

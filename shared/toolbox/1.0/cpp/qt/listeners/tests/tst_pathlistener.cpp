@@ -33,6 +33,8 @@ private slots:
     void missingPropertyListsOwnProperties();
     void nonObjectIntermediateThrowsFromConstructor();
     void nonObjectIntermediateInANotificationRaisesAnEvent();
+    void throwingReceiverLeavesTheListenerFollowing();
+    void throwingErrorHandlerStaysInside();
     void multiListenerReportsEveryPath();
 };
 
@@ -163,6 +165,43 @@ void PathListenerTest::nonObjectIntermediateInANotificationRaisesAnEvent()
     QCOMPARE(changed.count(), 1);
     child.setValue(1);
     QCOMPARE(changed.count(), 2);
+}
+
+void PathListenerTest::throwingReceiverLeavesTheListenerFollowing()
+{
+    Node root, first, second;
+    root.setChild(&first);
+    PathListener listener(&root, "child.value");
+    int calls = 0;
+    connect(&listener, &PathListener::changed, [&] {
+        if (++calls == 1)
+            throw std::runtime_error("receiver failed");
+    });
+
+    root.setChild(&second);
+    QCOMPARE(calls, 1);
+    QVERIFY(!listener.isBroken());
+    QVERIFY(raised.empty());
+    first.setValue(1);
+    QCOMPARE(calls, 1);
+    second.setValue(1);
+    second.setValue(2);
+    QCOMPARE(calls, 3);
+}
+
+// Adds a handler for good, so it runs in a process of its own.
+void PathListenerTest::throwingErrorHandlerStaysInside()
+{
+    toolbox::error::add_handler(
+            [](const toolbox::error::event &) { throw std::runtime_error("handler failed"); });
+    Node root, child;
+    PathListener listener(&root, "item.value");
+
+    root.setItem(7);
+    QVERIFY(listener.isBroken());
+    QCOMPARE(raised.size(), size_t(1));
+    root.setItem(QVariant::fromValue(static_cast<QObject *>(&child)));
+    QVERIFY(!listener.isBroken());
 }
 
 void PathListenerTest::multiListenerReportsEveryPath()
