@@ -6,16 +6,27 @@
 
 namespace toolbox::qt::detail {
 
-void reportCaught(const std::string &what, const error::location &where) noexcept
+namespace {
+
+void log(const std::string &what, const error::location &where)
 {
+    logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << where.function << ": " << what;
+}
+
+} // namespace
+
+void reportCaught(const std::string &what, const error::location &where, Caught caught) noexcept
+{
+    if (caught == Caught::Log) {
+        log(what, where);
+        return;
+    }
     try {
         error::notify(what, what, where, error::show | error::warning);
     } catch (const std::exception &e) {
-        logstream(Logger::instance(), LogLevel::Error, LogSink::Both)
-                << "An error handler failed on \"" << what << "\": " << e.what();
+        log("an error handler failed on \"" + what + "\": " + e.what(), where);
     } catch (...) {
-        logstream(Logger::instance(), LogLevel::Error, LogSink::Both)
-                << "An error handler failed on \"" << what << "\"";
+        log("an error handler failed on \"" + what + "\"", where);
     }
 }
 
