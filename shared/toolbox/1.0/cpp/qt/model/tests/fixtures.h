@@ -5,6 +5,7 @@
 #include "qt/model/datastore.h"
 #include "qt/model/document.h"
 #include "qt/model/iversionsource.h"
+#include "qt/model/submodelslist.h"
 
 #include <QUndoStack>
 
@@ -83,6 +84,11 @@ struct Fixture
     DataStore &root() { return *document.model(); }
     // A new Shape of this document.
     std::shared_ptr<DataStore> shape() { return document.createStore("fixtures::Shape"); }
+    std::shared_ptr<SubmodelsList> list()
+    {
+        return std::static_pointer_cast<SubmodelsList>(
+                document.createStore("toolbox::qt::model::SubmodelsList"));
+    }
 
     bool ready;
     UndoStackPtr stack;
