@@ -39,7 +39,7 @@ protected:
     void applySilenced(const std::function<void()> &apply);
     // Sets the value at the access point of the key path.
     void applyValue(const QVariant &value);
-    DataStore *model() const { return m_model; }
+    DataStore *model() const;
 
 private:
     QPointer<DataStore> m_model;

@@ -99,6 +99,8 @@ protected:
     virtual QVariant propertyToVariant(const QString &name, const sDataPropertyInfo &info);
     // Whether the stored value changed.
     virtual bool assignProperty(const QString &name, sDataPropertyInfo &info, const QVariant &value);
+    // The document that makes stores by class; throws toolbox::error::exception (flag 1) when there is none.
+    Document &storeFactory() const;
 
 private slots:
     void rootDestroyed(QObject *master);

@@ -107,5 +107,3 @@ private:
 };
 
 } // namespace toolbox::qt::model
-
-Q_DECLARE_METATYPE(toolbox::qt::model::UndoStackPtr)

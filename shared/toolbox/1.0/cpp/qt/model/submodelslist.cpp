@@ -1,0 +1,251 @@
+#include "qt/model/submodelslist.h"
+
+#include "error/exception.h"
+#include "qt/model/commandchangesubmodelslists.h"
+#include "qt/model/document.h"
+#include "qt/model/undomacro.h"
+
+#include <unordered_set>
+
+namespace toolbox::qt::model {
+
+namespace {
+
+const QString itemsKey = QStringLiteral("items");
+
+DataStore *storeOf(const QVariant &item)
+{
+    return submodelFromVariant(item).get();
+}
+
+} // namespace
+
+SubmodelsList::SubmodelsList(Document *doc) : DataStore(doc)
+{
+    registerProperty("items", QVariantList());
+}
+
+SubmodelsList::~SubmodelsList() = default;
+
+void SubmodelsList::notifyPropertyChanged(const QString &name)
+{
+    if (name == itemsKey) {
+        const QVariantList items = itemsList();
+        m_itemObjects.clear();
+        m_itemObjects.reserve(items.size());
+        for (const QVariant &item : items)
+            m_itemObjects.append(storeOf(item));
+    }
+    DataStore::notifyPropertyChanged(name);
+}
+
+void SubmodelsList::resetProperty(const QString &name)
+{
+    if (name != itemsKey) {
+        DataStore::resetProperty(name);
+        return;
+    }
+    sDataPropertyInfo &info = dataPropertyInfo(itemsKey);
+    if (assignProperty(itemsKey, info, info.defaultValue))
+        notifyPropertyChanged(itemsKey);
+}
+
+void SubmodelsList::resetProperties()
+{
+    DataStore::resetProperties();
+}
+
+QString SubmodelsList::keyOfSubmodel(const DataStore *submodel)
+{
+    const QString key = DataStore::keyOfSubmodel(submodel);
+    if (!key.isEmpty())
+        return key;
+    const QVariantList items = itemsList();
+    for (int i = 0; i < items.size(); ++i) {
+        if (storeOf(items.at(i)) == submodel)
+            return QStringLiteral("items[%1]").arg(i);
+    }
+    return {};
+}
+
+void SubmodelsList::collectSubmodels(std::set<std::shared_ptr<DataStore>> &out, bool recursive)
+{
+    DataStore::collectSubmodels(out, recursive);
+    const QVariantList items = itemsList();
+    for (const QVariant &item : items) {
+        const std::shared_ptr<DataStore> store = submodelFromVariant(item);
+        if (out.insert(store).second && recursive)
+            store->collectSubmodels(out, recursive);
+    }
+}
+
+void SubmodelsList::itemsReplaced(const QVariantList &oldItems, const QVariantList &newItems)
+{
+    std::unordered_set<DataStore *> kept;
+    kept.reserve(newItems.size());
+    for (const QVariant &item : newItems)
+        kept.insert(storeOf(item));
+    for (const QVariant &item : oldItems) {
+        DataStore *store = storeOf(item);
+        if (kept.count(store) == 0)
+            store->removeMaster(this);
+    }
+    for (DataStore *store : kept)
+        store->addMaster(this);
+}
+
+void SubmodelsList::itemAdded(std::shared_ptr<DataStore>) { }
+
+bool SubmodelsList::acceptsItem(std::shared_ptr<DataStore>)
+{
+    return true;
+}
+
+bool SubmodelsList::append(const QString &typeName)
+{
+    return appendItem(storeFactory().createStore(typeName));
+}
+
+bool SubmodelsList::appendItem(std::shared_ptr<DataStore> item)
+{
+    return insertItem(count(), std::move(item));
+}
+
+bool SubmodelsList::insertItem(int index, std::shared_ptr<DataStore> item)
+{
+    return placeItem(index, std::move(item), false);
+}
+
+bool SubmodelsList::replaceItem(int index, std::shared_ptr<DataStore> item)
+{
+    return placeItem(index, std::move(item), true);
+}
+
+bool SubmodelsList::placeItem(int index, std::shared_ptr<DataStore> item, bool replace)
+{
+    if (!acceptsItem(item))
+        return false;
+    QVariantList items = itemsList();
+    if (replace) {
+        if (index < 0 || index >= items.size())
+            return false;
+        items[index] = variantFromSubmodel(item);
+    } else {
+        items.insert(qBound(0, index + 1, items.size()), variantFromSubmodel(item));
+    }
+    const UndoMacro macro(document(),
+                          replace ? QStringLiteral("Replace element") : QStringLiteral("New element"));
+    setItemsList(items);
+    itemAdded(item);
+    return true;
+}
+
+int SubmodelsList::count()
+{
+    return itemsList().size();
+}
+
+void SubmodelsList::erase(int index)
+{
+    QVariantList items = itemsList();
+    if (index >= 0 && index < items.size())
+        items.removeAt(index);
+    setItemsList(items);
+}
+
+int SubmodelsList::indexOf(DataStore *item) const
+{
+    return m_itemObjects.indexOf(item);
+}
+
+std::shared_ptr<DataStore> SubmodelsList::item(int index)
+{
+    const QVariantList items = itemsList();
+    if (index < 0 || index >= items.size())
+        return nullptr;
+    return submodelFromVariant(items.at(index));
+}
+
+QVariantList SubmodelsList::itemsList()
+{
+    return dataProperty(itemsKey).toList();
+}
+
+void SubmodelsList::setItemsList(const QVariantList &items)
+{
+    setDataProperty(itemsKey, items);
+}
+
+void SubmodelsList::propertyFromVariant(const QString &name, sDataPropertyInfo &info, const QVariant &data,
+                                        bool reset)
+{
+    if (name == itemsKey)
+        readItems(data, reset);
+    else
+        DataStore::propertyFromVariant(name, info, data, reset);
+}
+
+QVariant SubmodelsList::propertyToVariant(const QString &name, const sDataPropertyInfo &info)
+{
+    if (name != itemsKey)
+        return DataStore::propertyToVariant(name, info);
+    const QVariantList items = info.value.toList();
+    QVariantList maps;
+    maps.reserve(items.size());
+    for (const QVariant &item : items)
+        maps.append(submodelFromVariant(item)->serialize());
+    return maps;
+}
+
+bool SubmodelsList::assignProperty(const QString &name, sDataPropertyInfo &info, const QVariant &value)
+{
+    if (name != itemsKey)
+        return DataStore::assignProperty(name, info, value);
+    const QVariantList newItems = value.toList();
+    const QVariantList oldItems = info.value.toList();
+    if (newItems == oldItems)
+        return false;
+    info.value = newItems;
+    itemsReplaced(oldItems, newItems);
+    if ((info.flags & flagUndoable) && !isUndoExcluded()) {
+        pushUndoCommand(QString(), [&](const std::pair<DataStore *, QString> &) {
+            return new CommandChangeSubmodelsLists(QStringLiteral("Change items"), this, oldItems, newItems);
+        });
+    }
+    return true;
+}
+
+void SubmodelsList::readItems(const QVariant &data, bool reset)
+{
+    const QVariantList maps = data.toList();
+    QVariantList created;
+    created.reserve(maps.size());
+    for (const QVariant &map : maps) {
+        const QVariantMap itemMap = map.toMap();
+        const auto type = itemMap.find(QStringLiteral("model_type"));
+        if (type == itemMap.end())
+            throw error::exception("Every item of sub-models list must have proper model type entry.", 1);
+        created.append(variantFromSubmodel(storeFactory().createStore(type->toString())));
+    }
+    const QVariantList current = itemsList();
+    bool sameShape = current.size() == created.size();
+    for (int i = 0; sameShape && i < current.size(); ++i) {
+        sameShape = qstrcmp(storeOf(current.at(i))->metaObject()->className(),
+                            storeOf(created.at(i))->metaObject()->className())
+                    == 0;
+    }
+    if (sameShape) {
+        for (int i = 0; i < current.size(); ++i)
+            storeOf(current.at(i))->deserialize(maps.at(i).toMap(), reset);
+        return;
+    }
+    for (int i = 0; i < created.size(); ++i) {
+        DataStore *item = storeOf(created.at(i));
+        item->addMaster(this);
+        const auto silenced = storeFactory().silence();
+        item->deserialize(maps.at(i).toMap(), reset);
+    }
+    setDataProperty(itemsKey, created);
+}
+
+} // namespace toolbox::qt::model
