@@ -63,6 +63,8 @@ protected:
     DataProviderBase(QObject *object, const QString &key, const QVariantMap &options);
 
     bool isDetached() const { return m_object.isNull(); }
+    // Lets go of the object: the provider answers as if the object were gone.
+    void detach() { m_object.clear(); }
     QObject *object() const { return m_object.data(); }
     const QString &key() const { return m_key; }
 
