@@ -16,6 +16,7 @@ namespace {
 const QString keyPathName = QStringLiteral("keyPath");
 const QString interpolatorName = QStringLiteral("interpolator");
 const QString itemsName = QStringLiteral("items");
+const std::size_t blockSize = 16;
 
 } // namespace
 
@@ -78,19 +79,18 @@ void Animation::setInterpolatorObject(std::shared_ptr<IKeyInterpolator> interpol
 
 QVariant Animation::valueAt(time_t t)
 {
-    const auto after = std::upper_bound(m_sortedTimes.begin(), m_sortedTimes.end(), t);
-    const std::size_t afterIndex = after - m_sortedTimes.begin();
+    const std::size_t afterIndex = firstKeyAfter(t);
     QVariant before;
     time_t beforeTime = 0;
     if (afterIndex == 0) {
         before = access_point(document()->model().get(), keyPath()).value();
     } else {
-        before = m_sortedKeys[afterIndex - 1]->value();
+        before = m_sortedValues[afterIndex - 1];
         beforeTime = m_sortedTimes[afterIndex - 1];
     }
-    if (afterIndex == m_sortedKeys.size())
+    if (afterIndex == m_sortedValues.size())
         return before;
-    const QVariant afterValue = m_sortedKeys[afterIndex]->value();
+    const QVariant &afterValue = m_sortedValues[afterIndex];
     if (!afterValue.isValid() || before == afterValue)
         return before;
     const time_t afterTime = m_sortedTimes[afterIndex];
@@ -149,33 +149,50 @@ bool Animation::acceptsItem(std::shared_ptr<DataStore> item)
     return qobject_cast<Key *>(item.get()) != nullptr;
 }
 
-// Keys of equal time keep their list order. A key whose time changes is put in its place again.
+// Keys of equal time keep their list order.
 void Animation::sortKeys()
 {
     for (const QMetaObject::Connection &connection : m_keyConnections)
         disconnect(connection);
     m_keyConnections.clear();
-    m_sortedKeys.clear();
+    std::vector<Key *> keys;
     for (QObject *object : items()) {
-        if (auto *key = qobject_cast<Key *>(object)) {
-            m_sortedKeys.push_back(key);
-            m_keyConnections.push_back(connect(key, &Key::timeChanged, this, &Animation::sortKeys));
-        }
+        if (auto *key = qobject_cast<Key *>(object))
+            keys.push_back(key);
     }
-    std::vector<time_t> times(m_sortedKeys.size());
-    std::transform(m_sortedKeys.begin(), m_sortedKeys.end(), times.begin(),
-                   [](Key *key) { return key->time(); });
-    std::vector<std::size_t> order(m_sortedKeys.size());
+    std::vector<time_t> times(keys.size());
+    std::transform(keys.begin(), keys.end(), times.begin(), [](Key *key) { return key->time(); });
+    std::vector<std::size_t> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return times[a] < times[b]; });
-    std::vector<Key *> keys(order.size());
+    m_sortedKeys.resize(order.size());
     m_sortedTimes.resize(order.size());
+    m_sortedValues.resize(order.size());
+    m_blockTimes.clear();
     for (std::size_t i = 0; i < order.size(); ++i) {
-        keys[i] = m_sortedKeys[order[i]];
+        Key *key = keys[order[i]];
+        m_sortedKeys[i] = key;
         m_sortedTimes[i] = times[order[i]];
+        m_sortedValues[i] = key->value();
+        if (i % blockSize == 0)
+            m_blockTimes.push_back(m_sortedTimes[i]);
+        m_keyConnections.push_back(connect(key, &Key::timeChanged, this, &Animation::sortKeys));
+        m_keyConnections.push_back(
+                connect(key, &Key::valueChanged, this, [this, key, i] { m_sortedValues[i] = key->value(); }));
     }
-    m_sortedKeys = std::move(keys);
+}
+
+std::size_t Animation::firstKeyAfter(time_t t) const
+{
+    // The first block that starts later than t; the answer lies in the block before it.
+    const std::size_t block
+            = std::upper_bound(m_blockTimes.begin(), m_blockTimes.end(), t) - m_blockTimes.begin();
+    if (block == 0)
+        return 0;
+    const auto first = m_sortedTimes.begin() + (block - 1) * blockSize;
+    const auto last = m_sortedTimes.begin() + std::min(block * blockSize, m_sortedTimes.size());
+    return std::upper_bound(first, last, t) - m_sortedTimes.begin();
 }
 
 std::unique_ptr<Document::ISilencer> Animation::silenceDocument()

@@ -13,7 +13,8 @@ namespace toolbox::qt::model::animation {
 // The keys of one animated property, named by its key path from the document's root model, and the
 // name of the interpolator that blends between them (empty: the default of the property's type).
 // The items are Keys; they are also kept in ascending time (keys of equal time in list order), so the
-// value at a time is found by a binary search.
+// value at a time is found by a binary search. A key whose time or value changes is put in its place
+// again.
 //
 // Threads: that of its document.
 class Animation : public SubmodelsList
@@ -57,12 +58,18 @@ signals:
 
 private:
     void sortKeys();
+    // The position of the first sorted key later than t.
+    std::size_t firstKeyAfter(time_t t) const;
     std::unique_ptr<Document::ISilencer> silenceDocument();
 
     std::shared_ptr<IKeyInterpolator> m_interpolator;
-    // The keys in ascending time, and their times.
+    // The keys in ascending time, with their times and values at hand for the search.
     std::vector<Key *> m_sortedKeys;
     std::vector<time_t> m_sortedTimes;
+    std::vector<QVariant> m_sortedValues;
+    // Every blockSize-th sorted time: a search looks here first and then within one short block, so
+    // it touches few cache lines however many keys there are.
+    std::vector<time_t> m_blockTimes;
     std::vector<QMetaObject::Connection> m_keyConnections;
 };
 

@@ -15,9 +15,11 @@ PathListener::PathListener(std::shared_ptr<const DataStore> root, const QString 
         notifyChanged();
 }
 
-void PathListener::itemPropertyChanged(DataStore *store, QString name)
+void PathListener::itemPropertyChanged(DataStore *store, const QString &name)
 {
-    const auto found = std::find(m_links.begin(), m_links.end(), KeyPathLink(store, name));
+    const auto found = std::find_if(m_links.begin(), m_links.end(), [&](const KeyPathLink &link) {
+        return link.first == store && link.second == name;
+    });
     if (found == m_links.end()) {
         rewireAtBoundary();
         return;

@@ -40,7 +40,7 @@ signals:
     void changed();
 
 private slots:
-    void itemPropertyChanged(toolbox::qt::model::DataStore *, QString name);
+    void itemPropertyChanged(toolbox::qt::model::DataStore *, const QString &name);
     void itemModelChanged();
 
 private:

@@ -19,7 +19,8 @@ DataProvider::DataProvider(QObject *root, const QString &key, const QVariantMap 
         return;
     }
     m_listener = std::make_shared<model::PathListener>(store->document()->findStore(store), key);
-    connect(m_listener.get(), &model::PathListener::changed, this, &DataProviderBase::valueChanged);
+    // Called right after the listener's changed(): the same as a connection, one signal fewer.
+    m_listener->callback = [this] { emit valueChanged(); };
 }
 
 DataProvider::~DataProvider() = default;

@@ -105,6 +105,7 @@ private slots:
     void noKeysGiveModelValue();
     void equalValuesNeedNoInterpolator();
     void keysAppendedOutOfOrderAreSorted();
+    void searchFindsEveryTime();
     void equalTimesKeepListOrder();
     void keyMovedInTimeIsSortedAgain();
     void removeKeyTakesFirstAtTime();
@@ -172,6 +173,24 @@ void AnimationTest::keysAppendedOutOfOrderAreSorted()
     QCOMPARE(animation->keys().front()->time(), Time(30));
 }
 
+void AnimationTest::searchFindsEveryTime()
+{
+    registerLinearDouble();
+    // Keys at 0, 10, ... 990 with zigzag values, appended in a shuffled order.
+    const auto value = [](int k) { return (k % 3) * 100.0; };
+    QList<QPair<Time, QVariant>> keys;
+    for (int i = 0; i < 100; ++i) {
+        const int k = i * 37 % 100;
+        keys.append({ Time(k * 10), value(k) });
+    }
+    const auto animation = levelAnimation(m_document, keys);
+    for (Time t = 0; t <= 1000; ++t) {
+        const int k = std::min(int(t / 10), 99);
+        const double expected = k == 99 ? value(99) : value(k) + (value(k + 1) - value(k)) * (t % 10) / 10.0;
+        QCOMPARE(animation->valueAt(t).toDouble(), expected);
+    }
+}
+
 void AnimationTest::equalTimesKeepListOrder()
 {
     registerLinearDouble();
@@ -231,11 +250,13 @@ void AnimationTest::keyValueIsStoredAsGivenAndNotUndone()
     const int steps = m_document.undoStack()->count();
     const auto key = animation->keys().front();
     QSignalSpy valueChanged(key.get(), &Key::valueChanged);
-    key->setValue("abc");
-    QCOMPARE(key->value(), QVariant("abc"));
+    key->setValue("40");
+    QCOMPARE(key->value(), QVariant("40"));
     QCOMPARE(valueChanged.count(), 1);
     QCOMPARE(m_document.undoStack()->count(), steps);
-    // The text counts as 0 when blended.
+    // The text is read as a number when blended; one that is no number counts as 0.
+    QCOMPARE(animation->valueAt(15).toDouble(), 70.0);
+    key->setValue("abc");
     QCOMPARE(animation->valueAt(15).toDouble(), 50.0);
 }
 
