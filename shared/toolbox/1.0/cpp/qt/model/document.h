@@ -64,6 +64,8 @@ public:
     void registerStore(std::shared_ptr<DataStore> store);
     // The registered store at that address while it lives, else empty.
     std::shared_ptr<DataStore> findStore(const DataStore *store) const;
+    // How many stores the registry holds; a store leaves it when it is destroyed.
+    std::size_t storeCount() const { return m_stores.size(); }
     // A new registered store of the class registered as className + "*", built through its invokable
     // constructor taking a toolbox::qt::model::Document*; throws toolbox::error::exception (flag 1).
     std::shared_ptr<DataStore> createStore(const QString &className);
