@@ -7,6 +7,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <exception>
@@ -32,11 +33,20 @@ QString percentEncoded(const QString &text)
     return encoded.isEmpty() ? QStringLiteral("") : QString::fromLatin1(encoded);
 }
 
+QString tooLarge()
+{
+    return QStringLiteral("The update service's reply is larger than %1 bytes")
+            .arg(NetworkRequest::maximumBodySize);
+}
+
 } // namespace
 
 NetworkRequest::NetworkRequest(const QString &serviceHost)
-    : manager(new QNetworkAccessManager(this)), endpoint(endpointUrl(serviceHost))
+    : manager(new QNetworkAccessManager(this)), endpoint(endpointUrl(serviceHost)), deadline(new QTimer(this))
 {
+    deadline->setSingleShot(true);
+    deadline->setInterval(30000);
+    connect(deadline, &QTimer::timeout, this, &NetworkRequest::onDeadline);
     connect(manager, &QNetworkAccessManager::finished, this, &NetworkRequest::onFinished);
 }
 
@@ -46,9 +56,9 @@ QString NetworkRequest::defaultServiceHost()
     return configured.isEmpty() ? QStringLiteral(VELUMO_UPDATE_HOST) : configured;
 }
 
-void NetworkRequest::setTransferTimeout(int milliseconds)
+void NetworkRequest::setDeadline(int milliseconds)
 {
-    transferTimeout = milliseconds;
+    deadline->setInterval(milliseconds);
 }
 
 void NetworkRequest::get(const QString &product, const QString &current, bool includingBetas)
@@ -67,6 +77,7 @@ void NetworkRequest::get(const QString &product, const QString &current, bool in
     url.setQuery(query);
     visited.clear();
     busy = true;
+    deadline->start();
     send(url);
 }
 
@@ -77,14 +88,38 @@ QString NetworkRequest::localHostName() const
 
 void NetworkRequest::send(const QUrl &url)
 {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(transferTimeout);
-    manager->get(request);
+    inFlight = manager->get(QNetworkRequest(url));
+    connect(inFlight, &QNetworkReply::downloadProgress, this, &NetworkRequest::onDownloadProgress);
+}
+
+void NetworkRequest::onDeadline()
+{
+    abandon(QStringLiteral("Error code: %1, error message: The update service did not answer within %2 ms")
+                    .arg(QString::number(QNetworkReply::TimeoutError),
+                         QString::number(deadline->interval())));
+}
+
+void NetworkRequest::onDownloadProgress(qint64 received, qint64 total)
+{
+    if (sender() == inFlight && (received > maximumBodySize || total > maximumBodySize))
+        abandon(tooLarge());
+}
+
+void NetworkRequest::abandon(const QString &message)
+{
+    QNetworkReply *reply = inFlight;
+    inFlight = nullptr;
+    replyError(message);
+    if (reply)
+        reply->abort();
 }
 
 void NetworkRequest::onFinished(QNetworkReply *reply)
 {
     reply->deleteLater();
+    if (reply != inFlight)
+        return;
+    inFlight = nullptr;
     try {
         if (reply->error() != QNetworkReply::NoError) {
             replyError(QStringLiteral("Error code: %1, error message: %2")
@@ -96,8 +131,14 @@ void NetworkRequest::onFinished(QNetworkReply *reply)
             followRedirect(reply->url().resolved(target));
             return;
         }
+        const QByteArray body = reply->read(maximumBodySize + 1);
+        if (body.size() > maximumBodySize) {
+            replyError(tooLarge());
+            return;
+        }
         busy = false;
-        emit this->reply(QJsonDocument::fromJson(reply->readAll()).toVariant().toMap());
+        deadline->stop();
+        emit this->reply(QJsonDocument::fromJson(body).toVariant().toMap());
     } catch (const std::exception &e) {
         replyError(QStringLiteral("Update checker failed: %1").arg(QString::fromUtf8(e.what())));
     }
@@ -126,5 +167,6 @@ void NetworkRequest::followRedirect(const QUrl &target)
 void NetworkRequest::replyError(const QString &message)
 {
     busy = false;
+    deadline->stop();
     emit reply(QVariantMap { { QStringLiteral("error"), message } });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QUrl>
@@ -8,11 +9,14 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 // One query to the update service: an HTTPS GET of "/updates" carrying the product, its version,
 // the computer's name and the operating system, with redirects followed by hand. The JSON object
 // that answers arrives as a map through `reply`; a failure arrives as a map whose only key is
-// "error". At most one query is in flight: `get` is ignored while one is.
+// "error". At most one query is in flight: `get` is ignored while one is. A query ends at its
+// deadline however slowly the service keeps sending, and a reply body larger than any real answer
+// ends it too, so a broken or hostile service can neither hold the checker nor fill the memory.
 //
 // Everything runs on the thread that owns the object (the GUI thread in the application).
 class NetworkRequest : public QObject
@@ -27,8 +31,11 @@ public:
 
     void get(const QString &product, const QString &current, bool includingBetas);
 
-    // How long a single GET may go without any data before it fails (30 s unless changed).
-    void setTransferTimeout(int milliseconds);
+    // How long a whole query may take, redirects included, before it fails (30 s unless changed).
+    void setDeadline(int milliseconds);
+
+    // The largest reply body read; no answer of the service comes near it.
+    static const qint64 maximumBodySize = 1024 * 1024;
 
 signals:
     void reply(QVariantMap map);
@@ -42,6 +49,10 @@ private slots:
 
 private:
     void send(const QUrl &url);
+    void onDeadline();
+    void onDownloadProgress(qint64 received, qint64 total);
+    // Ends the query with an error and lets go of its reply, which finishes unheard.
+    void abandon(const QString &message);
     void followRedirect(const QUrl &target);
     void replyError(const QString &message);
 
@@ -49,5 +60,7 @@ private:
     QSet<QUrl> visited;
     bool busy = false;
     QUrl endpoint;
-    int transferTimeout = 30000;
+    // The reply of the query in flight; any other reply that finishes is an abandoned one.
+    QPointer<QNetworkReply> inFlight;
+    QTimer *deadline;
 };

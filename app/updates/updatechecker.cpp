@@ -23,9 +23,10 @@ QString trimmedText(const QVariantMap &map, const QString &key)
 }
 
 // The update's address is offered to the user as a link, so only an absolute web address will do.
+// It is read tolerantly: a service may send a space or a lone "%" in a file name.
 QString webAddress(const QString &text)
 {
-    const QUrl url(text, QUrl::StrictMode);
+    const QUrl url(text, QUrl::TolerantMode);
     const bool web = url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
     return url.isValid() && web && !url.host().isEmpty() ? text : QString();
 }
@@ -101,11 +102,12 @@ void UpdateChecker::showAnswer(const QVariantMap &map)
     const QString version = trimmedText(map, QStringLiteral("version"));
     // The build date must be there, though nothing uses its value.
     const QString date = trimmedText(map, QStringLiteral("build-date"));
-    const QString url = webAddress(trimmedText(map, QStringLiteral("url")));
+    const QString receivedUrl = trimmedText(map, QStringLiteral("url"));
+    const QString url = webAddress(receivedUrl);
     const int beta = map.value(QStringLiteral("beta")).toInt();
     if (version.isEmpty() || date.isEmpty() || url.isEmpty()) {
         showError(QStringLiteral("Error checking for updates: version = %1, date = %2, url = %3")
-                          .arg(version, date, url));
+                          .arg(version, date, receivedUrl));
         return;
     }
     if (!VersionChecker::is_newer(currentVersion, version)) {

@@ -15,6 +15,9 @@
 #include <thread>
 #include <unistd.h>
 
+Q_DECLARE_METATYPE(std::vector<std::string>)
+Q_DECLARE_METATYPE(std::string)
+
 namespace {
 
 std::string echoReply(const std::string &message)
@@ -144,9 +147,6 @@ private:
     QTemporaryDir bundleFolder;
     QString bundle;
 };
-
-Q_DECLARE_METATYPE(std::vector<std::string>)
-Q_DECLARE_METATYPE(std::string)
 
 QTEST_GUILESS_MAIN(TestServeWithChild)
 #include "tst_servewithchild.moc"

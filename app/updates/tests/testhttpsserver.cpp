@@ -1,6 +1,7 @@
 #include "testhttpsserver.h"
 
 #include <QSslSocket>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -38,17 +39,35 @@ QString TestHttpsServer::url(const QString &path) const
 
 void TestHttpsServer::answer(const QString &path, int status, const QByteArray &body)
 {
-    answers.insert(path, Answer { status, body, {} });
+    answers.insert(path, Answer { status, body, {}, {}, 0 });
 }
 
 void TestHttpsServer::redirect(const QString &path, const QString &location)
 {
-    answers.insert(path, Answer { 302, {}, location.toUtf8() });
+    answers.insert(path, Answer { 302, {}, location.toUtf8(), {}, 0 });
 }
 
 void TestHttpsServer::stayQuiet(const QString &path)
 {
     answers.insert(path, Answer {});
+}
+
+void TestHttpsServer::stream(const QString &path, const QByteArray &chunk, int interval)
+{
+    answers.insert(path, Answer { 200, {}, {}, chunk, interval });
+}
+
+void TestHttpsServer::startStream(QSslSocket *socket, const Answer &answer)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
+    auto *timer = new QTimer(socket);
+    const QByteArray piece = QByteArray::number(answer.chunk.size(), 16) + "\r\n" + answer.chunk + "\r\n";
+    connect(timer, &QTimer::timeout, socket, [socket, piece] {
+        // Keep only a little queued, so a client that stops reading is not buried in memory here.
+        if (socket->encryptedBytesToWrite() + socket->bytesToWrite() < 4 * piece.size())
+            socket->write(piece);
+    });
+    timer->start(answer.interval);
 }
 
 void TestHttpsServer::incomingConnection(qintptr socketDescriptor)
@@ -80,9 +99,13 @@ void TestHttpsServer::onReadyRead(QSslSocket *socket)
         return;
     const QString target = QString::fromLatin1(requestLine[1]);
     requests << target;
-    const Answer answer = answers.value(QUrl(target).path(), Answer { 404, {}, {} });
+    const Answer answer = answers.value(QUrl(target).path(), Answer { 404, {}, {}, {}, 0 });
     if (answer.status == 0)
         return;
+    if (!answer.chunk.isEmpty()) {
+        startStream(socket, answer);
+        return;
+    }
     QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status)
                           + "\r\nContent-Type: application/json\r\nContent-Length: "
                           + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n";

@@ -9,8 +9,9 @@
 class QSslSocket;
 
 // An HTTPS server on 127.0.0.1 for the update query's tests, run on the test's thread. Each path
-// answers as the test set it up (a status with a body or a redirect, or no answer at all); any
-// other path gets 404. Every request target it received is kept, query included, as sent.
+// answers as the test set it up (a status with a body, a redirect, no answer at all, or a chunked
+// body that never ends); any other path gets 404. Every request target it received is kept, query included,
+// as sent.
 class TestHttpsServer : public QTcpServer
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     void answer(const QString &path, int status, const QByteArray &body);
     void redirect(const QString &path, const QString &location);
     void stayQuiet(const QString &path);
+    // Answers 200 with a chunked body: `chunk` every `interval` ms until the client goes.
+    void stream(const QString &path, const QByteArray &chunk, int interval);
 
     QStringList requests;
 
@@ -36,9 +39,12 @@ private:
         int status = 0;
         QByteArray body;
         QByteArray location;
+        QByteArray chunk;
+        int interval = 0;
     };
 
     void onReadyRead(QSslSocket *socket);
+    void startStream(QSslSocket *socket, const Answer &answer);
 
     TestAuthority::Identity identity;
     QHash<QString, Answer> answers;

@@ -227,20 +227,57 @@ private slots:
         QCOMPARE(server->requests.size(), requests);
     }
 
-    void givesUpOnASilentService()
+    // However the service keeps the query open, it ends at its deadline, redirects included.
+    void endsAtTheDeadline_data()
     {
-        server->stayQuiet("/updates");
+        QTest::addColumn<QString>("behaviour");
+        QTest::newRow("silent") << "silent";
+        QTest::newRow("a byte now and then") << "trickle";
+        QTest::newRow("after a redirect") << "redirect";
+    }
+    void endsAtTheDeadline()
+    {
+        QFETCH(QString, behaviour);
+        if (behaviour == "silent")
+            server->stayQuiet("/updates");
+        else
+            server->stream("/slow", " ", 50);
+        if (behaviour == "trickle")
+            server->stream("/updates", " ", 50);
+        if (behaviour == "redirect")
+            server->redirect("/updates", server->url("/slow"));
         NetworkRequest request(server->hostAndPort());
-        request.setTransferTimeout(300);
+        request.setDeadline(600);
         QSignalSpy spy(&request, &NetworkRequest::reply);
         request.get("Velumo", "1.5.1", false);
-        QCOMPARE(errorOf(spy), "Error code: 5, error message: Operation canceled");
+        QCOMPARE(errorOf(spy),
+                 "Error code: 4, error message: The update service did not answer within 600 ms");
 
         // The query is free again for the next check.
         server->answer("/updates", 200, answer);
-        request.setTransferTimeout(generousWait);
+        request.setDeadline(generousWait);
         request.get("Velumo", "1.5.1", false);
         QCOMPARE(awaitReply(spy).value("version").toString(), "1.6.0");
+        QVERIFY(spy.isEmpty());
+    }
+
+    void refusesAnOversizedBody_data()
+    {
+        QTest::addColumn<bool>("endless");
+        QTest::newRow("declared length") << false;
+        QTest::newRow("endless chunked body") << true;
+    }
+    void refusesAnOversizedBody()
+    {
+        QFETCH(bool, endless);
+        if (endless)
+            server->stream("/updates", QByteArray(64 * 1024, ' '), 1);
+        else
+            server->answer("/updates", 200, QByteArray(NetworkRequest::maximumBodySize + 1, ' '));
+        NetworkRequest request(server->hostAndPort());
+        QSignalSpy spy(&request, &NetworkRequest::reply);
+        request.get("Velumo", "1.5.1", false);
+        QCOMPARE(errorOf(spy), "The update service's reply is larger than 1048576 bytes");
     }
 
 private:

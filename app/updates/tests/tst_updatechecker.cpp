@@ -117,7 +117,12 @@ private slots:
                     << answer("1.6.0", "2026-11-02", bad) << "error"
                     << ""
                     << ""
-                    << "Error checking for updates: version = 1.6.0, date = 2026-11-02, url = ";
+                    << "Error checking for updates: version = 1.6.0, date = 2026-11-02, url = "
+                               + QString(bad);
+        for (const char *sent : { "https://example.com/Velumo 1.6.dmg", "https://example.com/100%.dmg" })
+            QTest::newRow(qPrintable(QStringLiteral("url %1").arg(sent)))
+                    << answer("1.6.0", "2026-11-02", sent) << "free"
+                    << "1.6.0" << sent << "";
         QTest::newRow("not an object") << QVariantMap() << "error"
                                        << ""
                                        << ""

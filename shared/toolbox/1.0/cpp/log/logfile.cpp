@@ -12,9 +12,9 @@ LogFile::~LogFile()
         ::close(fd_);
 }
 
-bool LogFile::open(const std::string &path)
+bool LogFile::open(int folder, const std::string &name)
 {
-    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    fd_ = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd_ >= 0)
         ::fchmod(fd_, 0600); // a file left by an earlier run keeps its mode otherwise
     return fd_ >= 0;

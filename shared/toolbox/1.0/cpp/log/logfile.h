@@ -3,7 +3,8 @@
 #include <string>
 
 // The open log file, written through its descriptor so that no library buffer holds a line back.
-// It is opened truncated, for the owner only, and never through a symbolic link at its path.
+// It is opened truncated, for the owner only, inside an open folder, and never through a symbolic
+// link.
 // Not thread-safe: the Logger serialises every call.
 class LogFile
 {
@@ -13,8 +14,9 @@ public:
     LogFile(const LogFile &) = delete;
     LogFile &operator=(const LogFile &) = delete;
 
-    // Opens `path`; call only while closed. Returns whether it is open now.
-    bool open(const std::string &path);
+    // Opens the file `name` inside the open folder `folder`; call only while closed. Returns whether
+    // it is open now.
+    bool open(int folder, const std::string &name);
     bool isOpen() const { return fd_ >= 0; }
     // Writes all of `bytes`; throws std::system_error when the system refuses.
     void write(const std::string &bytes);

@@ -1,8 +1,10 @@
 #include "log/logfolder.h"
 
-#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 namespace {
 
@@ -15,22 +17,54 @@ void makeFolders(const std::string &path)
     ::mkdir(path.c_str(), 0700);
 }
 
-bool isPrivateFolder(const std::string &path)
+// A descriptor of the folder at `path` when it is a private folder of ours, else -1. The last
+// component is never followed, and the checks look at what was opened, not at the path again.
+int openPrivateFolder(const std::string &path)
 {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
     struct stat info;
-    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
-           && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::geteuid()
+        && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+        return fd;
+    ::close(fd);
+    return -1;
 }
 
 } // namespace
 
-std::string prepareLogFolder(const std::string &base, const std::string &name)
+LogFolder::LogFolder(int fd, std::string path) : fd_(fd), path_(std::move(path)) { }
+
+LogFolder::~LogFolder()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+LogFolder::LogFolder(LogFolder &&other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_))
+{ }
+
+LogFolder &LogFolder::operator=(LogFolder &&other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+LogFolder LogFolder::open(const std::string &base, const std::string &name)
 {
     const std::string folder = joinPath(base, name);
     for (const std::string &candidate : { folder, folder + "-" + std::to_string(::geteuid()) }) {
         makeFolders(candidate);
-        if (isPrivateFolder(candidate))
-            return candidate;
+        const int fd = openPrivateFolder(candidate);
+        if (fd >= 0)
+            return LogFolder(fd, candidate);
     }
     return {};
 }

@@ -61,11 +61,11 @@ void Logger::prepare_file_stream()
         warnedBeforeInit_ = true;
         return;
     }
-    const std::string folder = prepareLogFolder(platform::temporaryFolder(), logdirname_);
-    if (folder.empty())
+    const LogFolder folder = LogFolder::open(platform::temporaryFolder(), logdirname_);
+    if (!folder.isOpen())
         return;
-    folder_ = folder;
-    stream_.open(joinPath(folder, logfilename_));
+    folder_ = folder.path();
+    stream_.open(folder.descriptor(), logfilename_);
 }
 
 std::string Logger::folder() const

@@ -9,6 +9,8 @@
 using namespace toolbox::error;
 using Event = toolbox::error::event; // QObject::event hides the plain name inside the test class
 
+Q_DECLARE_METATYPE(std::function<void()>)
+
 namespace {
 
 struct Seen
@@ -130,8 +132,6 @@ private slots:
         QCOMPARE(order(), QString("A"));
     }
 };
-
-Q_DECLARE_METATYPE(std::function<void()>)
 
 QTEST_GUILESS_MAIN(TestErrorDispatcher)
 #include "tst_errordispatcher.moc"

@@ -260,7 +260,8 @@ private slots:
         if (plant.endsWith("fallback link"))
             QVERIFY(QFile::link(target.path(), fallback));
 
-        const std::string chosen = prepareLogFolder(QFile::encodeName(base.path()).toStdString(), "Velumo");
+        const std::string chosen
+                = LogFolder::open(QFile::encodeName(base.path()).toStdString(), "Velumo").path();
         QCOMPARE(QString::fromStdString(chosen), used.isEmpty() ? QString() : base.path() + "/" + used);
         QVERIFY(QDir(target.path()).isEmpty());
         if (!used.isEmpty())

@@ -1,5 +1,7 @@
 #include "qt/model/animation/interpolation.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace toolbox::qt::model::animation {
@@ -16,10 +18,14 @@ T smoothly(const T &a, const T &b, double t)
 
 } // namespace
 
-// The int difference is taken in double: exact for every pair of ints, and free of overflow.
+// The int difference is taken in double: exact for every pair of ints, and free of overflow. A
+// result beyond the int range (a factor outside 0..1) saturates, as converting it would be undefined.
 template<>
 Interpolation::function<int> Interpolation::linear<int> = [](const int &a, const int &b, double t) {
-    return static_cast<int>((double(b) - double(a)) * t + double(a));
+    const double value = (double(b) - double(a)) * t + double(a);
+    if (std::isnan(value))
+        return a;
+    return static_cast<int>(std::clamp(value, double(INT_MIN), double(INT_MAX)));
 };
 template<>
 Interpolation::function<float> Interpolation::linear<float> = [](const float &a, const float &b, double t) {

@@ -17,6 +17,8 @@ Menu::~Menu() = default;
 QAction *Menu::addAction(const QString &text, std::function<void(bool)> handler,
                          std::function<bool()> predicate)
 {
+    if (!menu_)
+        return nullptr;
     QAction *action = menu_->addAction(text);
     if (handler)
         connect(action, &QAction::triggered, this, std::move(handler));
@@ -30,7 +32,8 @@ QAction *Menu::addAction(const QString &text, std::function<void(bool)> handler,
 
 void Menu::addSeparator()
 {
-    menu_->addSeparator();
+    if (menu_)
+        menu_->addSeparator();
 }
 
 Menu *Menu::subMenu(const QString &path)

@@ -25,7 +25,8 @@ public:
     ~Menu() override;
 
     // The handler gets the action's checked state on every click while this Menu lives; an empty
-    // predicate leaves the action's enabled state alone.
+    // predicate leaves the action's enabled state alone. Once the menu bar has destroyed the QMenu,
+    // adding does nothing and returns null.
     QAction *addAction(const QString &text, std::function<void(bool)> handler,
                        std::function<bool()> predicate);
     void addSeparator();

@@ -58,6 +58,10 @@ void InterpolatorsTest::interpolate_data()
     QTest::newRow("int equal keys") << "linear" << QVariant(3) << QVariant(3) << 0.9 << QVariant(3);
     QTest::newRow("int not clamped") << "linear" << QVariant(0) << QVariant(10) << 1.5 << QVariant(15);
     QTest::newRow("int extremes") << "linear" << QVariant(INT_MIN) << QVariant(INT_MAX) << 0.5 << QVariant(0);
+    QTest::newRow("int saturates above")
+            << "linear" << QVariant(0) << QVariant(INT_MAX) << 100.0 << QVariant(INT_MAX);
+    QTest::newRow("int saturates below")
+            << "linear" << QVariant(0) << QVariant(INT_MAX) << -100.0 << QVariant(INT_MIN);
     QTest::newRow("float linear") << "linear" << QVariant(0.0f) << QVariant(1.0f) << 0.1 << QVariant(0.1f);
     QTest::newRow("double linear") << "linear" << QVariant(1.0) << QVariant(3.0) << 0.25 << QVariant(1.5);
     QTest::newRow("double below zero") << "linear" << QVariant(1.0) << QVariant(3.0) << -0.5 << QVariant(0.0);

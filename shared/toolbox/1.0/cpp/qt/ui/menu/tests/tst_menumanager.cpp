@@ -87,6 +87,20 @@ private slots:
         QCOMPARE(own->title(), QString("Hilfe"));
     }
 
+    // A menu of the same name deeper down is not the one a path names.
+    void onlyDirectChildrenAreSearched()
+    {
+        QMenuBar bar;
+        MenuManager manager(&bar);
+        Menu *nested = manager.menu("File/Export/Help");
+        Menu *help = manager.menu("Help");
+        QVERIFY(help->menu() != nested->menu());
+        QCOMPARE(help->menu()->parent(), &bar);
+        Menu *deeper = manager.menu("File/Help");
+        QVERIFY(deeper->menu() != nested->menu());
+        QCOMPARE(chain(deeper->menu(), &bar), (QStringList { "File", "Help" }));
+    }
+
     void subMenuIsTheMenuOfTheFullPath_data()
     {
         QTest::addColumn<bool>("subMenuFirst");
@@ -144,6 +158,18 @@ private slots:
         delete file->addAction("Gone", {}, [&] { return ++asked > 0; });
         open(file);
         QCOMPARE(asked, 0);
+    }
+
+    void menuDestroyedByTheBarTakesNoMoreActions()
+    {
+        QMenuBar bar;
+        MenuManager manager(&bar);
+        Menu *file = manager.menu("File");
+        delete file->menu();
+        QVERIFY(!file->menu());
+        QVERIFY(!file->addAction(
+                "Late", [](bool) {}, [] { return true; }));
+        file->addSeparator();
     }
 
     void handlerLivesWithItsMenu()
