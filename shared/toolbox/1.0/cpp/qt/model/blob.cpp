@@ -1,5 +1,7 @@
 #include "qt/model/blob.h"
 
+#include "qt/boundary/boundary.h"
+
 namespace toolbox::qt::model {
 
 Blob::Blob(Document *doc) : DataStore(doc), m_data(this, QStringLiteral("data"))
@@ -12,11 +14,13 @@ QByteArray Blob::data() const
     return m_data.get();
 }
 
+// The property's setter, where QML writes: what the write throws is raised as an error event.
 void Blob::setData(const QByteArray &bytes)
 {
-    if (data() == bytes)
-        return;
-    setDataProperty(m_data.name(), bytes);
+    catchAtBoundary(TOOLBOX_ERROR_HERE, [&] {
+        if (data() != bytes)
+            setDataProperty(m_data.name(), bytes);
+    });
 }
 
 } // namespace toolbox::qt::model

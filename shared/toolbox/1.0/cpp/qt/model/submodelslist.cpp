@@ -1,6 +1,7 @@
 #include "qt/model/submodelslist.h"
 
 #include "error/exception.h"
+#include "qt/boundary/boundary.h"
 #include "qt/model/commandchangesubmodelslists.h"
 #include "qt/model/document.h"
 #include "qt/model/undomacro.h"
@@ -101,9 +102,12 @@ bool SubmodelsList::acceptsItem(std::shared_ptr<DataStore>)
     return true;
 }
 
+// QML calls in here: a class the document cannot make is raised as an error event.
 bool SubmodelsList::append(const QString &typeName)
 {
-    return appendItem(storeFactory().createStore(typeName));
+    bool appended = false;
+    catchAtBoundary(TOOLBOX_ERROR_HERE, [&] { appended = appendItem(storeFactory().createStore(typeName)); });
+    return appended;
 }
 
 bool SubmodelsList::appendItem(std::shared_ptr<DataStore> item)
@@ -145,12 +149,15 @@ int SubmodelsList::count()
     return itemsList().size();
 }
 
+// QML calls in here too.
 void SubmodelsList::erase(int index)
 {
-    QVariantList items = itemsList();
-    if (index >= 0 && index < items.size())
-        items.removeAt(index);
-    setItemsList(items);
+    catchAtBoundary(TOOLBOX_ERROR_HERE, [&] {
+        QVariantList items = itemsList();
+        if (index >= 0 && index < items.size())
+            items.removeAt(index);
+        setItemsList(items);
+    });
 }
 
 int SubmodelsList::indexOf(DataStore *item) const
