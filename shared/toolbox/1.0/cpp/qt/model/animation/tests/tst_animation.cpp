@@ -100,6 +100,7 @@ class AnimationTest : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void valueAt_data();
     void valueAt();
     void noKeysGiveModelValue();
@@ -120,12 +121,18 @@ private slots:
     void timelineRoundTrip();
 
 private:
-    SceneDocument m_document { UndoStackPtr(new QUndoStack) };
+    std::unique_ptr<SceneDocument> m_document;
 };
 
 void AnimationTest::initTestCase()
 {
     error::add_handler([](const error::event &e) { events().push_back(e); });
+}
+
+void AnimationTest::init()
+{
+    events().clear();
+    m_document = std::make_unique<SceneDocument>(UndoStackPtr(new QUndoStack));
 }
 
 void AnimationTest::valueAt_data()
@@ -143,20 +150,20 @@ void AnimationTest::valueAt()
 {
     QFETCH(Time, time);
     registerLinearDouble();
-    const auto animation = levelAnimation(m_document, { { 10, 0.0 }, { 20, 100.0 } });
+    const auto animation = levelAnimation(*m_document, { { 10, 0.0 }, { 20, 100.0 } });
     QTEST(animation->valueAt(time).toDouble(), "value");
 }
 
 void AnimationTest::noKeysGiveModelValue()
 {
-    const auto animation = levelAnimation(m_document, {});
+    const auto animation = levelAnimation(*m_document, {});
     for (Time t : { 0u, 7u, 100000u })
         QCOMPARE(animation->valueAt(t), QVariant(50.0));
 }
 
 void AnimationTest::equalValuesNeedNoInterpolator()
 {
-    auto animation = std::make_shared<Animation>(&m_document, "count");
+    auto animation = std::make_shared<Animation>(m_document.get(), "count");
     animation->addKey(10, 7);
     animation->addKey(20, 7);
     QCOMPARE(animation->valueAt(15), QVariant(7));
@@ -165,7 +172,7 @@ void AnimationTest::equalValuesNeedNoInterpolator()
 void AnimationTest::keysAppendedOutOfOrderAreSorted()
 {
     registerLinearDouble();
-    const auto animation = levelAnimation(m_document, { { 30, 300.0 }, { 10, 100.0 } });
+    const auto animation = levelAnimation(*m_document, { { 30, 300.0 }, { 10, 100.0 } });
     QCOMPARE(animation->valueAt(20).toDouble(), 200.0);
     animation->addKey(20, 250.0);
     QCOMPARE(animation->valueAt(15).toDouble(), 175.0);
@@ -183,7 +190,7 @@ void AnimationTest::searchFindsEveryTime()
         const int k = i * 37 % 100;
         keys.append({ Time(k * 10), value(k) });
     }
-    const auto animation = levelAnimation(m_document, keys);
+    const auto animation = levelAnimation(*m_document, keys);
     for (Time t = 0; t <= 1000; ++t) {
         const int k = std::min(int(t / 10), 99);
         const double expected = k == 99 ? value(99) : value(k) + (value(k + 1) - value(k)) * (t % 10) / 10.0;
@@ -198,7 +205,7 @@ void AnimationTest::equalTimesKeepListOrder()
     QList<QPair<Time, QVariant>> keys { { 30, 100.0 } };
     for (int i = 0; i < 50; ++i)
         keys.append({ Time(20 - i % 2 * 10), double(i) });
-    const auto animation = levelAnimation(m_document, keys);
+    const auto animation = levelAnimation(*m_document, keys);
     QCOMPARE(animation->valueAt(10).toDouble(), 49.0);
     QCOMPARE(animation->valueAt(20).toDouble(), 48.0);
     QCOMPARE(animation->valueAt(25).toDouble(), 74.0);
@@ -207,14 +214,14 @@ void AnimationTest::equalTimesKeepListOrder()
 void AnimationTest::keyMovedInTimeIsSortedAgain()
 {
     registerLinearDouble();
-    const auto animation = levelAnimation(m_document, { { 10, 100.0 }, { 20, 200.0 } });
+    const auto animation = levelAnimation(*m_document, { { 10, 100.0 }, { 20, 200.0 } });
     animation->keys().front()->setTime(30);
     QCOMPARE(animation->valueAt(25).toDouble(), 150.0);
 }
 
 void AnimationTest::removeKeyTakesFirstAtTime()
 {
-    const auto animation = levelAnimation(m_document, { { 20, 1.0 }, { 20, 2.0 } });
+    const auto animation = levelAnimation(*m_document, { { 20, 1.0 }, { 20, 2.0 } });
     QVERIFY(!animation->removeKey(99));
     QCOMPARE(animation->count(), 2);
     QVERIFY(animation->removeKey(20));
@@ -226,7 +233,7 @@ void AnimationTest::interpolatorNameChangeIsLookedUpAgain()
 {
     registerLinearDouble();
     registerKeyInterpolator<double>("double.step", [](const double &a, const double &, double) { return a; });
-    const auto animation = levelAnimation(m_document, { { 10, 0.0 }, { 20, 100.0 } });
+    const auto animation = levelAnimation(*m_document, { { 10, 0.0 }, { 20, 100.0 } });
     QCOMPARE(animation->valueAt(15).toDouble(), 50.0);
     animation->setInterpolator("double.step");
     QCOMPARE(animation->valueAt(15).toDouble(), 0.0);
@@ -246,14 +253,14 @@ void AnimationTest::interpolatorNameChangeIsLookedUpAgain()
 void AnimationTest::keyValueIsStoredAsGivenAndNotUndone()
 {
     registerLinearDouble();
-    const auto animation = levelAnimation(m_document, { { 10, 0.0 }, { 20, 100.0 } });
-    const int steps = m_document.undoStack()->count();
+    const auto animation = levelAnimation(*m_document, { { 10, 0.0 }, { 20, 100.0 } });
+    const int steps = m_document->undoStack()->count();
     const auto key = animation->keys().front();
     QSignalSpy valueChanged(key.get(), &Key::valueChanged);
     key->setValue("40");
     QCOMPARE(key->value(), QVariant("40"));
     QCOMPARE(valueChanged.count(), 1);
-    QCOMPARE(m_document.undoStack()->count(), steps);
+    QCOMPARE(m_document->undoStack()->count(), steps);
     // The text is read as a number when blended; one that is no number counts as 0.
     QCOMPARE(animation->valueAt(15).toDouble(), 70.0);
     key->setValue("abc");
@@ -262,20 +269,20 @@ void AnimationTest::keyValueIsStoredAsGivenAndNotUndone()
 
 void AnimationTest::addKeyIsOneUndoStep()
 {
-    const auto animation = levelAnimation(m_document, {});
-    m_document.undoStack()->clear();
+    const auto animation = levelAnimation(*m_document, {});
+    m_document->undoStack()->clear();
     animation->addKey(10, 1.0);
-    QCOMPARE(m_document.undoStack()->count(), 1);
-    m_document.undoStack()->undo();
+    QCOMPARE(m_document->undoStack()->count(), 1);
+    m_document->undoStack()->undo();
     QCOMPARE(animation->count(), 0);
-    m_document.undoStack()->redo();
+    m_document->undoStack()->redo();
     QCOMPARE(animation->keys().front()->value(), QVariant(1.0));
 }
 
 void AnimationTest::addAnimationTakesTypeDefault()
 {
     registerSmoothInterpolators();
-    const auto timeline = m_document.timeline();
+    const auto timeline = m_document->timeline();
     Animation *animation = timeline->addAnimation("level");
     QVERIFY(animation);
     QCOMPARE(animation->interpolator(), QString("double.smooth"));
@@ -304,10 +311,10 @@ void AnimationTest::addAnimationTakesTypeDefault()
 
 void AnimationTest::addAnimationWithoutInterpolatorRaisesEvent()
 {
-    const auto timeline = m_document.timeline();
+    const auto timeline = m_document->timeline();
     QCOMPARE(timeline->addAnimation("level"), nullptr);
     QCOMPARE(timeline->count(), 0);
-    QVERIFY(m_document.isUndoEnabled());
+    QVERIFY(m_document->isUndoEnabled());
     QCOMPARE(events().size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(events().front().message),
              QString("Can not find interpolator for type presented by path level"));
@@ -316,7 +323,7 @@ void AnimationTest::addAnimationWithoutInterpolatorRaisesEvent()
 
 void AnimationTest::frameDocumentCopiedOnceUntilDocumentChanges()
 {
-    const auto timeline = m_document.timeline();
+    const auto timeline = m_document->timeline();
     const auto frame = timeline->frameDocument();
     QVERIFY(frame);
     QCOMPARE(frame->metaObject(), &SceneDocument::staticMetaObject);
@@ -324,7 +331,7 @@ void AnimationTest::frameDocumentCopiedOnceUntilDocumentChanges()
     QSignalSpy copied(frame->model().get(), &DataStore::modelChanged);
     QCOMPARE(timeline->frameDocument(), frame);
     QCOMPARE(copied.count(), 0);
-    m_document.model()->setDataProperty("level", 60.0);
+    m_document->model()->setDataProperty("level", 60.0);
     timeline->frameDocument();
     QVERIFY(copied.count() > 0);
     QCOMPARE(frame->model()->dataProperty("level"), QVariant(60.0));
@@ -333,7 +340,7 @@ void AnimationTest::frameDocumentCopiedOnceUntilDocumentChanges()
 void AnimationTest::documentAtAppliesAnimations()
 {
     registerLinearDouble();
-    const auto timeline = m_document.timeline();
+    const auto timeline = m_document->timeline();
     Animation *animation = timeline->addAnimation("level");
     animation->addKey(10, 0.0);
     animation->addKey(20, 100.0);
@@ -342,7 +349,7 @@ void AnimationTest::documentAtAppliesAnimations()
         QCOMPARE(frame->model()->dataProperty("level"), QVariant(25.0));
     }
     QCOMPARE(timeline->documentAt(15)->model()->dataProperty("level"), QVariant(50.0));
-    QCOMPARE(m_document.model()->dataProperty("level"), QVariant(50.0));
+    QCOMPARE(m_document->model()->dataProperty("level"), QVariant(50.0));
 }
 
 void AnimationTest::frameDocumentNeedsInvokableConstructor()
@@ -360,11 +367,11 @@ void AnimationTest::frameDocumentNeedsInvokableConstructor()
 void AnimationTest::timelineRoundTrip()
 {
     registerLinearDouble();
-    Animation *animation = m_document.timeline()->addAnimation("level");
+    Animation *animation = m_document->timeline()->addAnimation("level");
     animation->addKey(10, 0.0);
     animation->addKey(20, "text");
     const auto storage = std::make_shared<MapStorage>();
-    m_document.serialize(storage, QVariant());
+    m_document->serialize(storage, QVariant());
 
     SceneDocument loaded(UndoStackPtr(new QUndoStack));
     loaded.deserialize(storage);
@@ -376,7 +383,7 @@ void AnimationTest::timelineRoundTrip()
     QCOMPARE(keys.size(), std::size_t(2));
     QCOMPARE(keys.at(0)->time(), Time(10));
     QCOMPARE(keys.at(1)->value(), QVariant("text"));
-    QCOMPARE(loaded.timeline()->serialize(), m_document.timeline()->serialize());
+    QCOMPARE(loaded.timeline()->serialize(), m_document->timeline()->serialize());
 }
 
 QTEST_MAIN(AnimationTest)
