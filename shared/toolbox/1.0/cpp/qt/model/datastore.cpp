@@ -12,8 +12,10 @@
 #include "qt/model/undomacro.h"
 #include "system/stringconversions.h"
 
+#include <QHash>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QVarLengthArray>
 
 #include <stdexcept>
 
@@ -52,7 +54,28 @@ bool orderedBelow(const QVariant &value, const QVariant &bound)
 
 bool holdsSubmodel(const QVariant &value, const DataStore *submodel)
 {
-    return submodelFromVariant(value).get() == submodel;
+    return storeIn(value) == submodel;
+}
+
+// The index of the method name + "Changed()" of a class, or -1. Looked up once per class and name in
+// each thread, as every change notifies.
+int notifyMethodIndex(const QMetaObject *meta, const QString &name)
+{
+    thread_local QHash<QPair<const QMetaObject *, QString>, int> indices;
+    const QPair<const QMetaObject *, QString> key(meta, name);
+    const auto found = indices.constFind(key);
+    if (found != indices.constEnd())
+        return found.value();
+    const QByteArray signature = name.toLatin1() + "Changed()";
+    return indices.insert(key, meta->indexOfMethod(signature.constData())).value();
+}
+
+// A copy of a master set to walk over, as the calls made for the masters may change the set.
+using MasterList = QVarLengthArray<DataStore *, 4>;
+
+MasterList copyOf(const std::set<DataStore *> &masters)
+{
+    return MasterList(masters.begin(), masters.end());
 }
 
 // Restores a store's de-serialising flag however the read ends.
@@ -68,6 +91,13 @@ private:
 };
 
 } // namespace
+
+DataStore *storeIn(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<std::shared_ptr<DataStore>>())
+        return static_cast<const std::shared_ptr<DataStore> *>(value.constData())->get();
+    return submodelFromVariant(value).get();
+}
 
 std::shared_ptr<DataStore> submodelFromVariant(const QVariant &value)
 {
@@ -122,16 +152,21 @@ QVariant DataStore::clampValue(const QVariant &value, const QVariant &defaultVal
 void DataStore::notifyPropertyChanged(const QString &name)
 {
     emit dataPropertyChanged(this, name);
-    const QByteArray signature = name.toLatin1() + "Changed()";
-    const int index = metaObject()->indexOfMethod(signature.constData());
+    const QMetaObject *meta = metaObject();
+    const int index = notifyMethodIndex(meta, name);
     if (index >= 0)
-        metaObject()->method(index).invoke(this, Qt::AutoConnection);
+        meta->method(index).invoke(this, Qt::AutoConnection);
     emitModelChanged();
+}
+
+bool DataStore::canRecordUndo() const
+{
+    return !m_deserializing && m_document && m_document->isUndoEnabled();
 }
 
 void DataStore::pushUndoCommand(const QString &name, const CommandFactory &factory)
 {
-    if (m_deserializing || !m_document || !m_document->isUndoEnabled())
+    if (!canRecordUndo())
         return;
     CommandModel *command = factory(keyPathOf(name));
     if (!command)
@@ -217,7 +252,7 @@ bool DataStore::assignProperty(const QString &name, sDataPropertyInfo &info, con
         if (candidate == oldValue)
             return false;
         info.value = candidate;
-        if ((info.flags & flagUndoable) && !isUndoExcluded()) {
+        if ((info.flags & flagUndoable) && canRecordUndo() && !isUndoExcluded()) {
             pushUndoCommand(name, [&](const std::pair<DataStore *, QString> &path) {
                 return new CommandChangeAttribute(name, path.first, path.second, oldValue, candidate);
             });
@@ -232,7 +267,7 @@ bool DataStore::assignProperty(const QString &name, sDataPropertyInfo &info, con
         if (newModel)
             newModel->addMaster(this);
         info.value = variantFromSubmodel(newModel);
-        if ((info.flags & flagUndoable) && !isUndoExcluded()) {
+        if ((info.flags & flagUndoable) && canRecordUndo() && !isUndoExcluded()) {
             pushUndoCommand(name, [&](const std::pair<DataStore *, QString> &path) {
                 return new CommandChangeSubmodel(name, path.first, path.second, oldModel, newModel);
             });
@@ -341,9 +376,10 @@ void DataStore::deserialize(const QVariantMap &data, bool reset)
 
 void DataStore::emitModelChanged()
 {
-    const std::set<DataStore *> masters = m_masters;
-    for (DataStore *master : masters)
-        master->emitModelChanged();
+    if (!m_masters.empty()) {
+        for (DataStore *master : copyOf(m_masters))
+            master->emitModelChanged();
+    }
     emit modelChanged();
 }
 
@@ -396,8 +432,7 @@ bool DataStore::isUndoExcluded()
 {
     if (m_masters.empty())
         return false;
-    const std::set<DataStore *> masters = m_masters;
-    for (DataStore *master : masters) {
+    for (DataStore *master : copyOf(m_masters)) {
         if (!master->isUndoExcluded() && !master->isHeldWithoutUndo(this))
             return false;
     }
@@ -427,7 +462,9 @@ bool DataStore::addMaster(DataStore *master)
 {
     if (!m_masters.insert(master).second)
         return false;
-    connect(master, &QObject::destroyed, this, &DataStore::rootDestroyed, Qt::UniqueConnection);
+    // A master removed and added again is still watched.
+    if (m_watchedMasters.insert(master).second)
+        connect(master, &QObject::destroyed, this, &DataStore::rootDestroyed);
     return true;
 }
 
@@ -439,7 +476,9 @@ void DataStore::removeMaster(DataStore *master)
 void DataStore::rootDestroyed(QObject *master)
 {
     // The master is past its own destructor by now: it is looked up by address only.
-    m_masters.erase(static_cast<DataStore *>(static_cast<void *>(master)));
+    DataStore *address = static_cast<DataStore *>(static_cast<void *>(master));
+    m_masters.erase(address);
+    m_watchedMasters.erase(address);
 }
 
 Document &DataStore::storeFactory() const

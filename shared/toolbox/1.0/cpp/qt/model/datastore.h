@@ -107,9 +107,12 @@ private slots:
 
 private:
     bool isHeldWithoutUndo(const DataStore *submodel) const;
+    bool canRecordUndo() const;
 
     Document *m_document;
     std::set<DataStore *> m_masters;
+    // The masters whose destruction this store is connected to: those in m_masters and any removed since.
+    std::set<DataStore *> m_watchedMasters;
     bool m_deserializing = false;
     QMap<QString, sDataPropertyInfo> m_properties;
 };
@@ -118,6 +121,8 @@ private:
 // QVariant::convert makes of it, otherwise empty.
 std::shared_ptr<DataStore> submodelFromVariant(const QVariant &value);
 QVariant variantFromSubmodel(std::shared_ptr<DataStore> submodel);
+// The store a QVariant holds, without taking a share of it; null when it holds none.
+DataStore *storeIn(const QVariant &value);
 
 } // namespace toolbox::qt::model
 

@@ -14,6 +14,7 @@
 #include "qt/model/undomacro.h"
 #include "system/stringconversions.h"
 
+#include <QHash>
 #include <QQmlEngine>
 
 #include <set>
@@ -29,6 +30,34 @@ enum Target { rootModel = 0, timelineModel = 1 };
 DataStore *addressOf(QObject *obj)
 {
     return static_cast<DataStore *>(static_cast<void *>(obj));
+}
+
+// The meta type id of className + "*", 0 when unknown. Found ids are kept per thread: loading makes
+// a store for every map it reads.
+int pointerTypeId(const QString &className)
+{
+    thread_local QHash<QString, int> ids;
+    const auto found = ids.constFind(className);
+    if (found != ids.constEnd())
+        return found.value();
+    const int id = QMetaType::type(className.toLatin1() + '*');
+    if (id != QMetaType::UnknownType)
+        ids.insert(className, id);
+    return id;
+}
+
+// The index of the class's invokable constructor taking a toolbox::qt::model::Document*, or -1; found
+// as QMetaObject::newInstance finds it, once per class and thread.
+int documentConstructor(const QMetaObject *meta)
+{
+    thread_local QHash<const QMetaObject *, int> indices;
+    const auto found = indices.constFind(meta);
+    if (found != indices.constEnd())
+        return found.value();
+    QByteArray name = meta->className();
+    name.remove(0, name.lastIndexOf(':') + 1);
+    const QByteArray signature = QMetaObject::normalizedSignature(name + "(toolbox::qt::model::Document*)");
+    return indices.insert(meta, meta->indexOfConstructor(signature.constData())).value();
 }
 
 } // namespace
@@ -119,21 +148,41 @@ std::shared_ptr<DataStore> Document::findStore(const DataStore *store) const
     return found == m_stores.end() ? nullptr : found->second.lock();
 }
 
-std::shared_ptr<DataStore> Document::createStore(const QString &className)
+const QMetaObject &Document::storeClass(const QString &className) const
 {
-    const QByteArray typeName = className.toLatin1() + '*';
-    const int typeId = QMetaType::type(typeName.constData());
+    const int typeId = pointerTypeId(className);
     if (typeId == QMetaType::UnknownType)
-        throw error::exception(typeName.toStdString() + " is unknown to the meta system.", 1);
-    return createStore(typeId);
+        throw error::exception(toUtf8StdString(className) + "* is unknown to the meta system.", 1);
+    return storeClass(typeId);
 }
 
-std::shared_ptr<DataStore> Document::createStore(int typeId)
+const QMetaObject &Document::storeClass(int typeId) const
 {
     const QMetaObject *meta = QMetaType::metaObjectForType(typeId);
     if (!meta)
         throw error::exception("Can not retrieve QMetaObject for given type.", 1);
-    QObject *object = meta->newInstance(Q_ARG(toolbox::qt::model::Document *, this));
+    return *meta;
+}
+
+std::shared_ptr<DataStore> Document::createStore(const QString &className)
+{
+    return createStore(storeClass(className));
+}
+
+std::shared_ptr<DataStore> Document::createStore(int typeId)
+{
+    return createStore(storeClass(typeId));
+}
+
+std::shared_ptr<DataStore> Document::createStore(const QMetaObject &storeClass)
+{
+    const QMetaObject *meta = &storeClass;
+    QObject *object = nullptr;
+    Document *self = this;
+    void *arguments[] = { &object, &self };
+    const int constructor = documentConstructor(meta);
+    if (constructor < 0 || meta->static_metacall(QMetaObject::CreateInstance, constructor, arguments) >= 0)
+        object = nullptr;
     auto *store = qobject_cast<DataStore *>(object);
     if (!store) {
         delete object;

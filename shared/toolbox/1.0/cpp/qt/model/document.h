@@ -70,6 +70,11 @@ public:
     // constructor taking a toolbox::qt::model::Document*; throws toolbox::error::exception (flag 1).
     std::shared_ptr<DataStore> createStore(const QString &className);
     std::shared_ptr<DataStore> createStore(int typeId);
+    // Throws "Object construction failed." (flag 1) for a class without that constructor.
+    std::shared_ptr<DataStore> createStore(const QMetaObject &storeClass);
+    // The class that createStore makes for a name or a meta type id, with the same errors.
+    const QMetaObject &storeClass(const QString &className) const;
+    const QMetaObject &storeClass(int typeId) const;
 
     // Resets the root model and the timeline as one undo step.
     void reset();

@@ -6,18 +6,14 @@
 #include "qt/model/document.h"
 #include "qt/model/undomacro.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 namespace toolbox::qt::model {
 
 namespace {
 
 const QString itemsKey = QStringLiteral("items");
-
-DataStore *storeOf(const QVariant &item)
-{
-    return submodelFromVariant(item).get();
-}
 
 } // namespace
 
@@ -35,7 +31,7 @@ void SubmodelsList::notifyPropertyChanged(const QString &name)
         m_itemObjects.clear();
         m_itemObjects.reserve(items.size());
         for (const QVariant &item : items)
-            m_itemObjects.append(storeOf(item));
+            m_itemObjects.append(storeIn(item));
     }
     DataStore::notifyPropertyChanged(name);
 }
@@ -63,7 +59,7 @@ QString SubmodelsList::keyOfSubmodel(const DataStore *submodel)
         return key;
     const QVariantList items = itemsList();
     for (int i = 0; i < items.size(); ++i) {
-        if (storeOf(items.at(i)) == submodel)
+        if (storeIn(items.at(i)) == submodel)
             return QStringLiteral("items[%1]").arg(i);
     }
     return {};
@@ -82,16 +78,32 @@ void SubmodelsList::collectSubmodels(std::set<std::shared_ptr<DataStore>> &out, 
 
 void SubmodelsList::itemsReplaced(const QVariantList &oldItems, const QVariantList &newItems)
 {
-    std::unordered_set<DataStore *> kept;
-    kept.reserve(newItems.size());
+    // Only the old items between the common beginning and end of both lists can have left.
+    int begin = 0;
+    while (begin < oldItems.size() && begin < newItems.size()
+           && storeIn(oldItems.at(begin)) == storeIn(newItems.at(begin)))
+        ++begin;
+    int oldEnd = oldItems.size(), newEnd = newItems.size();
+    while (oldEnd > begin && newEnd > begin
+           && storeIn(oldItems.at(oldEnd - 1)) == storeIn(newItems.at(newEnd - 1))) {
+        --oldEnd;
+        --newEnd;
+    }
+    std::vector<DataStore *> stores;
+    stores.reserve(newItems.size());
     for (const QVariant &item : newItems)
-        kept.insert(storeOf(item));
-    for (const QVariant &item : oldItems) {
-        DataStore *store = storeOf(item);
-        if (kept.count(store) == 0)
+        stores.push_back(storeIn(item));
+    std::vector<DataStore *> sorted;
+    for (int i = begin; i < oldEnd; ++i) {
+        DataStore *store = storeIn(oldItems.at(i));
+        if (sorted.empty()) {
+            sorted = stores;
+            std::sort(sorted.begin(), sorted.end());
+        }
+        if (!std::binary_search(sorted.begin(), sorted.end(), store))
             store->removeMaster(this);
     }
-    for (DataStore *store : kept)
+    for (DataStore *store : stores)
         store->addMaster(this);
 }
 
@@ -225,29 +237,31 @@ bool SubmodelsList::assignProperty(const QString &name, sDataPropertyInfo &info,
 void SubmodelsList::readItems(const QVariant &data, bool reset)
 {
     const QVariantList maps = data.toList();
-    QVariantList created;
-    created.reserve(maps.size());
+    std::vector<const QMetaObject *> classes;
+    classes.reserve(maps.size());
     for (const QVariant &map : maps) {
         const QVariantMap itemMap = map.toMap();
         const auto type = itemMap.find(QStringLiteral("model_type"));
         if (type == itemMap.end())
             throw error::exception("Every item of sub-models list must have proper model type entry.", 1);
-        created.append(variantFromSubmodel(storeFactory().createStore(type->toString())));
+        classes.push_back(&storeFactory().storeClass(type->toString()));
     }
+    // Items of the same classes in the same places read their maps themselves; no new store is made.
     const QVariantList current = itemsList();
-    bool sameShape = current.size() == created.size();
-    for (int i = 0; sameShape && i < current.size(); ++i) {
-        sameShape = qstrcmp(storeOf(current.at(i))->metaObject()->className(),
-                            storeOf(created.at(i))->metaObject()->className())
-                    == 0;
-    }
+    bool sameShape = std::size_t(current.size()) == classes.size();
+    for (int i = 0; sameShape && i < current.size(); ++i)
+        sameShape = qstrcmp(storeIn(current.at(i))->metaObject()->className(), classes[i]->className()) == 0;
     if (sameShape) {
         for (int i = 0; i < current.size(); ++i)
-            storeOf(current.at(i))->deserialize(maps.at(i).toMap(), reset);
+            storeIn(current.at(i))->deserialize(maps.at(i).toMap(), reset);
         return;
     }
+    QVariantList created;
+    created.reserve(maps.size());
+    for (const QMetaObject *storeClass : classes)
+        created.append(variantFromSubmodel(storeFactory().createStore(*storeClass)));
     for (int i = 0; i < created.size(); ++i) {
-        DataStore *item = storeOf(created.at(i));
+        DataStore *item = storeIn(created.at(i));
         item->addMaster(this);
         const auto silenced = storeFactory().silence();
         item->deserialize(maps.at(i).toMap(), reset);
