@@ -1,14 +1,19 @@
 #pragma once
 
+#include <QObject>
+
 #include <array>
 #include <string>
 
 namespace toolbox::paper {
 
 namespace units {
+Q_NAMESPACE
 // The units a paper length can be known in. The four real units index the tables below; `none`
-// marks a length whose unit was never set (there is no unit 4).
+// marks a length whose unit was never set (there is no unit 4). A Qt meta type named
+// "toolbox::paper::units::length", so QML passes and reads it as a number.
 enum length : int { pt = 0, mm = 1, cm = 2, in = 3, none = 5 };
+Q_ENUM_NS(length)
 } // namespace units
 
 // Whether u is one of the four real units (pt, mm, cm, in).

@@ -1,18 +1,15 @@
 #include "qt/listeners/multilistener.h"
 
+#include "qt/listeners/listenerbundle.h"
+
 namespace toolbox::qt {
 
 MultiListener::MultiListener(QPointer<QObject> root, const QStringList &paths)
-{
-    for (const QString &path : paths) {
-        auto listener = std::make_shared<PathListener>(root, path);
-        listener->callback = [this] {
-            emit changed();
-            if (callback)
-                callback();
-        };
-        m_listeners.push_back(std::move(listener));
-    }
-}
+    : m_listeners(listenToEach<PathListener>(root, paths, [this] {
+          emit changed();
+          if (callback)
+              callback();
+      }))
+{ }
 
 } // namespace toolbox::qt

@@ -1,9 +1,7 @@
 #include "qt/listeners/pathlistener.h"
 
-#include "error/dispatcher.h"
 #include "error/exception.h"
-#include "log/logger.h"
-#include "log/logstream.h"
+#include "qt/boundary/boundary.h"
 #include "system/stringconversions.h"
 
 #include <QDebug>
@@ -63,31 +61,13 @@ void PathListener::shotsFired()
     // an object on the path.
     m_dirty = !wasResolved || sender() != m_finalOwner.data();
     bool repaired = false;
-    try {
-        repaired = rewire();
-    } catch (const std::exception &e) {
+    if (!catchAtBoundary(TOOLBOX_ERROR_HERE, [&] { repaired = rewire(); })) {
         m_broken = 1;
         m_dirty = false;
-        reportOutside(
-                [&] { error::notify(e.what(), e.what(), TOOLBOX_ERROR_HERE, error::show | error::warning); });
     }
     if (wasResolved || repaired)
-        reportOutside([this] { notifyChanged(); });
-}
-
-// Runs code that reaches outside the listener (receivers, callback, error handlers) and logs what
-// it throws instead of letting it unwind into Qt.
-void PathListener::reportOutside(const std::function<void()> &code)
-{
-    try {
-        code();
-    } catch (const std::exception &e) {
-        logstream(Logger::instance(), LogLevel::Error, LogSink::Both)
-                << "toolbox::qt::PathListener on \"" << m_path << "\": " << e.what();
-    } catch (...) {
-        logstream(Logger::instance(), LogLevel::Error, LogSink::Both)
-                << "toolbox::qt::PathListener on \"" << m_path << "\": unknown exception";
-    }
+        catchAtBoundary(
+                TOOLBOX_ERROR_HERE, [this] { notifyChanged(); }, Caught::Log);
 }
 
 // Walks the path again when it may have changed; true when that repaired a broken path.

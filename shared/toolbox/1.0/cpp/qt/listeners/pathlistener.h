@@ -45,7 +45,6 @@ private slots:
 private:
     bool rewire();
     bool walk();
-    void reportOutside(const std::function<void()> &code);
 
     QPointer<QObject> m_root;
     QString m_path;

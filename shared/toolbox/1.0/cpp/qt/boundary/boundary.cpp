@@ -1,0 +1,33 @@
+#include "qt/boundary/boundary.h"
+
+#include "error/dispatcher.h"
+#include "log/logger.h"
+#include "log/logstream.h"
+
+namespace toolbox::qt::detail {
+
+namespace {
+
+void log(const std::string &what, const error::location &where)
+{
+    logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << where.function << ": " << what;
+}
+
+} // namespace
+
+void reportCaught(const std::string &what, const error::location &where, Caught caught) noexcept
+{
+    if (caught == Caught::Log) {
+        log(what, where);
+        return;
+    }
+    try {
+        error::notify(what, what, where, error::show | error::warning);
+    } catch (const std::exception &e) {
+        log("an error handler failed on \"" + what + "\": " + e.what(), where);
+    } catch (...) {
+        log("an error handler failed on \"" + what + "\"", where);
+    }
+}
+
+} // namespace toolbox::qt::detail

@@ -1,0 +1,512 @@
+#include "qt/model/datastore.h"
+
+#include "error/dispatcher.h"
+#include "error/exception.h"
+#include "log/logger.h"
+#include "log/logstream.h"
+#include "paper/paperlength.h"
+#include "qt/model/commandchangeattribute.h"
+#include "qt/model/commandchangesubmodel.h"
+#include "qt/model/document.h"
+#include "qt/model/modelmetatypes.h"
+#include "qt/model/undomacro.h"
+#include "system/stringconversions.h"
+
+#include <QHash>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QVarLengthArray>
+
+#include <stdexcept>
+
+namespace toolbox::qt::model {
+
+namespace {
+
+void logError(const QString &text)
+{
+    logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << text;
+}
+
+bool isPaperLength(const QVariant &value)
+{
+    const int type = value.userType();
+    return type == qMetaTypeId<paper::universal_t>() || type == qMetaTypeId<paper::multi_t>();
+}
+
+bool hasKnownLength(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<paper::universal_t>())
+        return value.value<paper::universal_t>().hasKnownValue();
+    if (value.userType() == qMetaTypeId<paper::multi_t>())
+        return value.value<paper::multi_t>().hasKnownValue();
+    return false;
+}
+
+// QVariant's own ordering, which Qt keeps for compatibility only.
+bool orderedBelow(const QVariant &value, const QVariant &bound)
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return value < bound;
+    QT_WARNING_POP
+}
+
+bool holdsSubmodel(const QVariant &value, const DataStore *submodel)
+{
+    return storeIn(value) == submodel;
+}
+
+// The index of the method name + "Changed()" of a class, or -1. Looked up once per class and name in
+// each thread, as every change notifies.
+int notifyMethodIndex(const QMetaObject *meta, const QString &name)
+{
+    thread_local QHash<QPair<const QMetaObject *, QString>, int> indices;
+    const QPair<const QMetaObject *, QString> key(meta, name);
+    const auto found = indices.constFind(key);
+    if (found != indices.constEnd())
+        return found.value();
+    const QByteArray signature = name.toLatin1() + "Changed()";
+    return indices.insert(key, meta->indexOfMethod(signature.constData())).value();
+}
+
+// A copy of a master set to walk over, as the calls made for the masters may change the set.
+using MasterList = QVarLengthArray<DataStore *, 4>;
+
+MasterList copyOf(const std::set<DataStore *> &masters)
+{
+    return MasterList(masters.begin(), masters.end());
+}
+
+// Restores a store's de-serialising flag however the read ends.
+class DeserializingScope
+{
+public:
+    explicit DeserializingScope(bool &flag) : m_flag(flag), m_saved(flag) { m_flag = true; }
+    ~DeserializingScope() { m_flag = m_saved; }
+
+private:
+    bool &m_flag;
+    bool m_saved;
+};
+
+} // namespace
+
+DataStore *storeIn(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<std::shared_ptr<DataStore>>())
+        return static_cast<const std::shared_ptr<DataStore> *>(value.constData())->get();
+    return submodelFromVariant(value).get();
+}
+
+std::shared_ptr<DataStore> submodelFromVariant(const QVariant &value)
+{
+    const int type = qMetaTypeId<std::shared_ptr<DataStore>>();
+    if (value.userType() == type)
+        return *static_cast<const std::shared_ptr<DataStore> *>(value.constData());
+    QVariant converted = value;
+    if (converted.isValid() && converted.convert(type))
+        return converted.value<std::shared_ptr<DataStore>>();
+    return {};
+}
+
+QVariant variantFromSubmodel(std::shared_ptr<DataStore> submodel)
+{
+    return QVariant::fromValue(std::move(submodel));
+}
+
+DataStore::DataStore(Document *doc) : m_document(doc)
+{
+    registerModelMetaTypes();
+}
+
+DataStore::~DataStore() = default;
+
+QVariant DataStore::clampValue(const QVariant &value, const QVariant &defaultValue, const QVariant &minimum,
+                               const QVariant &maximum)
+{
+    const int defaultType = defaultValue.userType();
+    if (value.isNull() && defaultType != QMetaType::QString)
+        return defaultValue;
+    if (!minimum.isValid() || !maximum.isValid() || defaultType == QMetaType::QString
+        || defaultType == QMetaType::QVariantMap || defaultType == QMetaType::QVariantList
+        || defaultType == QMetaType::Bool)
+        return value;
+    if (!isPaperLength(value)) {
+        if (orderedBelow(value, minimum))
+            return minimum;
+        if (orderedBelow(maximum, value))
+            return maximum;
+        return value;
+    }
+    if (!hasKnownLength(value))
+        return value;
+    QVariant result = value;
+    if (hasKnownLength(minimum) && orderedBelow(result, minimum))
+        result = minimum;
+    if (hasKnownLength(maximum) && orderedBelow(maximum, result))
+        result = maximum;
+    return result;
+}
+
+void DataStore::notifyPropertyChanged(const QString &name)
+{
+    emit dataPropertyChanged(this, name);
+    const QMetaObject *meta = metaObject();
+    const int index = notifyMethodIndex(meta, name);
+    if (index >= 0)
+        meta->method(index).invoke(this, Qt::AutoConnection);
+    emitModelChanged();
+}
+
+bool DataStore::canRecordUndo() const
+{
+    return !m_deserializing && m_document && m_document->isUndoEnabled();
+}
+
+void DataStore::pushUndoCommand(const QString &name, const CommandFactory &factory)
+{
+    if (!canRecordUndo())
+        return;
+    CommandModel *command = factory(keyPathOf(name));
+    if (!command)
+        return;
+    const auto property = m_properties.constFind(name);
+    command->setMergeable(!name.isEmpty() && property != m_properties.constEnd() && property->mergeMode == 1);
+    m_document->undoStack()->push(command);
+}
+
+void DataStore::registerProperty(const char *name, const QVariant &defaultValue, const QVariant &minimum,
+                                 const QVariant &maximum, int kind)
+{
+    const QString key = QString::fromUtf8(name);
+    if (m_properties.contains(key))
+        throw std::runtime_error("Data property " + std::string(name)
+                                 + " is being registered for the second time.");
+    sDataPropertyInfo info;
+    info.valueType = info.propertyType = defaultValue.userType();
+    info.defaultValue = info.value = defaultValue;
+    info.minimum = minimum;
+    info.maximum = maximum;
+    info.kind = kind;
+    const QMetaObject *meta = metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (qstrcmp(property.name(), name) != 0)
+            continue;
+        if (property.userType() == QMetaType::UnknownType)
+            throw error::exception(std::string(property.typeName()) + " is unknown to the meta system.", 1);
+        info.propertyType = property.userType();
+    }
+    m_properties.insert(key, info);
+    if (kind == kindSubmodel) {
+        if (const std::shared_ptr<DataStore> submodel = submodelFromVariant(defaultValue))
+            submodel->addMaster(this);
+    }
+}
+
+void DataStore::propertyFromVariant(const QString &name, sDataPropertyInfo &info, const QVariant &data,
+                                    bool reset)
+{
+    if (info.kind == kindValue) {
+        setDataProperty(name, data);
+        return;
+    }
+    if (info.kind != kindSubmodel)
+        return;
+    if (!data.isValid()) {
+        setDataProperty(name, variantFromSubmodel(nullptr));
+        return;
+    }
+    std::shared_ptr<DataStore> submodel = submodelFromVariant(info.value);
+    if (!submodel) {
+        submodel = storeFactory().createStore(info.propertyType);
+        setDataProperty(name, variantFromSubmodel(submodel));
+    }
+    submodel->deserialize(data.toMap(), reset);
+}
+
+QVariant DataStore::propertyToVariant(const QString &, const sDataPropertyInfo &info)
+{
+    if (info.kind == kindValue)
+        return info.value;
+    if (info.kind == kindSubmodel) {
+        const std::shared_ptr<DataStore> submodel = submodelFromVariant(info.value);
+        return submodel ? QVariant(submodel->serialize()) : QVariant();
+    }
+    throw error::exception("Unknown property type", 1);
+}
+
+bool DataStore::assignProperty(const QString &name, sDataPropertyInfo &info, const QVariant &value)
+{
+    if (info.kind == kindValue) {
+        const QVariant oldValue = info.value;
+        QVariant candidate = value;
+        if (candidate.type() != oldValue.type() && !candidate.convert(oldValue.userType())) {
+            candidate = info.defaultValue;
+            const std::string text = toUtf8StdString("Provided QVariant is of the wrong type: " + name + " = "
+                                                     + oldValue.toString() + " -> " + value.toString());
+            error::notify(text, text, TOOLBOX_ERROR_HERE, error::show | error::warning);
+        }
+        candidate = clampValue(candidate, info.defaultValue, info.minimum, info.maximum);
+        if (candidate == oldValue)
+            return false;
+        info.value = candidate;
+        if ((info.flags & flagUndoable) && canRecordUndo() && !isUndoExcluded()) {
+            pushUndoCommand(name, [&](const std::pair<DataStore *, QString> &path) {
+                return new CommandChangeAttribute(name, path.first, path.second, oldValue, candidate);
+            });
+        }
+        return true;
+    }
+    if (info.kind == kindSubmodel) {
+        const std::shared_ptr<DataStore> oldModel = submodelFromVariant(info.value);
+        if (oldModel)
+            oldModel->removeMaster(this);
+        const std::shared_ptr<DataStore> newModel = submodelFromVariant(value);
+        if (newModel)
+            newModel->addMaster(this);
+        info.value = variantFromSubmodel(newModel);
+        if ((info.flags & flagUndoable) && canRecordUndo() && !isUndoExcluded()) {
+            pushUndoCommand(name, [&](const std::pair<DataStore *, QString> &path) {
+                return new CommandChangeSubmodel(name, path.first, path.second, oldModel, newModel);
+            });
+        }
+        return true;
+    }
+    return false;
+}
+
+void DataStore::resetProperty(const QString &name)
+{
+    sDataPropertyInfo &info = dataPropertyInfo(name);
+    if (info.kind == kindSubmodel) {
+        const bool held = submodelFromVariant(info.value) != nullptr;
+        const bool byDefault = submodelFromVariant(info.defaultValue) != nullptr;
+        if (held != byDefault && assignProperty(name, info, info.defaultValue))
+            notifyPropertyChanged(name);
+        if (const std::shared_ptr<DataStore> submodel = submodelFromVariant(dataPropertyInfo(name).value))
+            submodel->resetProperties();
+    } else if (info.kind == kindValue) {
+        if (assignProperty(name, info, info.defaultValue))
+            notifyPropertyChanged(name);
+    }
+}
+
+void DataStore::resetProperties()
+{
+    const QStringList names = m_properties.keys();
+    for (const QString &name : names)
+        resetProperty(name);
+}
+
+bool DataStore::hasDataProperty(const QString &name) const
+{
+    return m_properties.contains(name);
+}
+
+DataStore::sDataPropertyInfo &DataStore::dataPropertyInfo(const QString &name)
+{
+    const auto found = m_properties.find(name);
+    if (found == m_properties.end()) {
+        logError(name + " - data property not found.");
+        throw error::exception("Data property not found: " + toUtf8StdString(name));
+    }
+    return found.value();
+}
+
+const QVariant &DataStore::dataProperty(const QString &name)
+{
+    return dataPropertyInfo(name).value;
+}
+
+void DataStore::setDataProperty(const QString &name, const QVariant &value)
+{
+    const auto found = m_properties.find(name);
+    if (found == m_properties.end()) {
+        const QString text = "Can not assign property " + name + " since it has never been registered.";
+        logError(text);
+        throw std::runtime_error(toUtf8StdString(text));
+    }
+    if (assignProperty(name, found.value(), value))
+        notifyPropertyChanged(name);
+}
+
+QVariantMap DataStore::serialize()
+{
+    QVariantMap map;
+    for (auto property = m_properties.begin(); property != m_properties.end(); ++property) {
+        if (property->flags & flagSerialized)
+            map.insert(property.key(), propertyToVariant(property.key(), property.value()));
+    }
+    map.insert(QStringLiteral("model_type"), QString::fromLatin1(metaObject()->className()));
+    return map;
+}
+
+void DataStore::deserialize(const QVariantMap &data, bool reset)
+{
+    const DeserializingScope scope(m_deserializing);
+    // The class is checked before anything is reset, so reading the wrong map leaves the store as it was.
+    const auto type = data.find(QStringLiteral("model_type"));
+    const QString className = QString::fromLatin1(metaObject()->className());
+    if (type != data.end() && type->toString() != className) {
+        throw error::exception(
+                toUtf8StdString(
+                        QStringLiteral("Can not convert models while reading, this should be handled by "
+                                       "version upgrader. Expected model '%1', got '%2'")
+                                .arg(className, type->toString())),
+                1);
+    }
+    if (reset)
+        resetProperties();
+    const int submodelType = qMetaTypeId<std::shared_ptr<DataStore>>();
+    for (auto entry = data.begin(); entry != data.end(); ++entry) {
+        const auto property = m_properties.find(entry.key());
+        if (property == m_properties.end())
+            continue;
+        if (!entry->isValid() && property->valueType != submodelType) {
+            logError("Got invalid data for property " + entry.key());
+            setDataProperty(entry.key(), property->defaultValue);
+        } else {
+            propertyFromVariant(entry.key(), property.value(), entry.value(), reset);
+        }
+    }
+    emitModelChanged();
+}
+
+void DataStore::emitModelChanged()
+{
+    if (!m_masters.empty()) {
+        for (DataStore *master : copyOf(m_masters))
+            master->emitModelChanged();
+    }
+    emit modelChanged();
+}
+
+QString DataStore::keyOfSubmodel(const DataStore *submodel)
+{
+    for (auto property = m_properties.begin(); property != m_properties.end(); ++property) {
+        if (property->kind == kindSubmodel && holdsSubmodel(property->value, submodel))
+            return property.key();
+    }
+    return {};
+}
+
+void DataStore::collectSubmodels(std::set<std::shared_ptr<DataStore>> &out, bool recursive)
+{
+    for (const sDataPropertyInfo &info : qAsConst(m_properties)) {
+        if (info.kind != kindSubmodel)
+            continue;
+        const std::shared_ptr<DataStore> submodel = submodelFromVariant(info.value);
+        if (out.insert(submodel).second && submodel && recursive)
+            submodel->collectSubmodels(out, recursive);
+    }
+}
+
+void DataStore::blobAction(const QString &text, const std::function<void()> &action)
+{
+    if (m_deserializing)
+        throw error::exception("DataStore::blobAction can not be used while de-serializing.");
+    const UndoMacro macro(m_document, text);
+    action();
+}
+
+std::pair<DataStore *, QString> DataStore::keyPathOf(const QString &name)
+{
+    QString path;
+    DataStore *current = this;
+    while (!current->m_masters.empty()) {
+        DataStore *master = *current->m_masters.begin();
+        const QString key = master->keyOfSubmodel(current);
+        if (key.isEmpty())
+            throw error::exception("Submodel is registered, but the master model has no valid key for it.");
+        path = path.isEmpty() ? key : key + '.' + path;
+        current = master;
+    }
+    if (!name.isEmpty())
+        path = path.isEmpty() ? name : path + '.' + name;
+    return { current, path };
+}
+
+bool DataStore::isUndoExcluded()
+{
+    if (m_masters.empty())
+        return false;
+    for (DataStore *master : copyOf(m_masters)) {
+        if (!master->isUndoExcluded() && !master->isHeldWithoutUndo(this))
+            return false;
+    }
+    return true;
+}
+
+bool DataStore::isHeldWithoutUndo(const DataStore *submodel) const
+{
+    for (const sDataPropertyInfo &info : m_properties) {
+        if (info.kind == kindSubmodel && !(info.flags & flagUndoable) && holdsSubmodel(info.value, submodel))
+            return true;
+    }
+    return false;
+}
+
+DataStore *DataStore::master() const
+{
+    return m_masters.empty() ? nullptr : *m_masters.begin();
+}
+
+std::set<DataStore *> DataStore::masterModels() const
+{
+    return m_masters;
+}
+
+bool DataStore::addMaster(DataStore *master)
+{
+    if (!m_masters.insert(master).second)
+        return false;
+    // A master removed and added again is still watched.
+    if (m_watchedMasters.insert(master).second)
+        connect(master, &QObject::destroyed, this, &DataStore::rootDestroyed);
+    return true;
+}
+
+void DataStore::removeMaster(DataStore *master)
+{
+    m_masters.erase(master);
+}
+
+void DataStore::rootDestroyed(QObject *master)
+{
+    // The master is past its own destructor by now: it is looked up by address only.
+    DataStore *address = static_cast<DataStore *>(static_cast<void *>(master));
+    m_masters.erase(address);
+    m_watchedMasters.erase(address);
+}
+
+Document &DataStore::storeFactory() const
+{
+    if (!m_document)
+        throw error::exception("A store without a document can not create stores.", 1);
+    return *m_document;
+}
+
+std::shared_ptr<DataStore> DataStore::sharedFromDocument() const
+{
+    return m_document ? m_document->findStore(this) : nullptr;
+}
+
+void DataStore::setDataPropertyFlags(const QString &name, quint8 flags)
+{
+    const auto found = m_properties.find(name);
+    if (found == m_properties.end())
+        throw std::runtime_error(toUtf8StdString("Data property " + name + " has not been registered."));
+    found->flags = flags;
+}
+
+void DataStore::setDataPropertyMergeMode(const QString &name, int mode)
+{
+    const auto found = m_properties.find(name);
+    if (found == m_properties.end())
+        throw std::runtime_error(toUtf8StdString("Data property " + name + " has not been registered."));
+    found->mergeMode = mode;
+}
+
+} // namespace toolbox::qt::model
