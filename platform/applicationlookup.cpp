@@ -32,8 +32,7 @@ void collectBundles(const fs::path &folder, int depth, const std::string &identi
         if (!fs::is_directory(entry, error))
             continue;
         if (isBundleName(entry.filename().string())) {
-            if (fs::is_regular_file(entry / "Contents" / "Info.plist", error)
-                && bundleInfoString(entry.string(), "CFBundleIdentifier") == identifier)
+            if (bundleInfoString(entry.string(), "CFBundleIdentifier") == identifier)
                 bundles.push_back(entry.string());
         } else if (depth > 1) {
             collectBundles(entry, depth - 1, identifier, bundles);
