@@ -9,7 +9,7 @@ ColumnLayout {
 
     spacing: 16
 
-    Component.onCompleted: proceed.forceActiveFocus()
+    Component.onCompleted: Qt.callLater(function() { proceed.forceActiveFocus() })
 
     Title {
         Layout.alignment: Qt.AlignHCenter

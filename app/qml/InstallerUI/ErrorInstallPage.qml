@@ -10,7 +10,7 @@ ColumnLayout {
 
     spacing: 16
 
-    Component.onCompleted: ok.forceActiveFocus()
+    Component.onCompleted: Qt.callLater(function() { ok.forceActiveFocus() })
 
     Title {
         Layout.alignment: Qt.AlignHCenter

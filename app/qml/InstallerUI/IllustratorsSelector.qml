@@ -72,11 +72,20 @@ Item {
                     model: page.installations
 
                     IllustratorItem {
+                        // Set once the entry shows the model's state: from then on every change is
+                        // the user's.
+                        property bool ready: false
+
+                        objectName: "installation" + index
                         Layout.fillWidth: true
                         name: modelData.name
                         path: modelData.path
                         installed: modelData.installed
-                        onInstalledChanged: app.pluginsInstaller.toggle(index, installed)
+                        onInstalledChanged: {
+                            if (ready)
+                                app.pluginsInstaller.toggle(index, installed)
+                        }
+                        Component.onCompleted: ready = true
                     }
                 }
             }
