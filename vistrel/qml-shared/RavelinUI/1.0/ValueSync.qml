@@ -1,0 +1,28 @@
+import QtQml 2.2
+
+// Mirrors one value of a control to syncSource[syncProperty] in both directions: a change of the
+// mirrored property reaches the control through follow(), a change of the control's value is written
+// back only when the stored value differs, so the exchange stops after one round.
+QtObject {
+    // The object whose property the control mirrors, and the name of that property.
+    property var syncSource
+    property string syncProperty
+    // The control's own value, bound by the control.
+    property var value
+
+    readonly property bool synced: !!syncSource && syncProperty !== ""
+    // The mirrored value; undefined while not synced.
+    readonly property var mirrored: synced ? syncSource[syncProperty] : undefined
+
+    // The mirrored value changed and differs from the control's: the control shows newValue.
+    signal follow(var newValue)
+
+    onMirroredChanged: {
+        if (mirrored !== undefined && mirrored !== value)
+            follow(mirrored)
+    }
+    onValueChanged: {
+        if (synced && syncSource[syncProperty] !== value)
+            syncSource[syncProperty] = value
+    }
+}
