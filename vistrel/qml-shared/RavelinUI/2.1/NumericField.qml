@@ -1,6 +1,56 @@
 import QtQuick 2.9
-import QtQuick.Templates 2.2 as T
+import RavelinUI 2.1
+import "../1.0/" as Internal
+import "../1.0/numeric.js" as Numeric
 
-// Placeholder that keeps the module complete until this control is written.
-T.TextField {
+// A TextField for a number in [from, to] with precision decimals. It shows the mirrored value times
+// syncValueScale and writes accepted numbers back divided by it. Up and Down, and the wheel while the
+// field has the focus, step it by step (or by one unit of the last decimal when step is -1).
+TextField {
+    id: control
+
+    property real from: -Number.MAX_VALUE
+    property real to: Number.MAX_VALUE
+    // Decimals shown; a negative precision leaves numbers unformatted.
+    property int precision: 1
+    property real step: -1
+    property real syncValueScale: 1.0
+
+    function __validText(text, unbounded) {
+        return __hasValidateFuction ? acceptValidator(text, unbounded) : text
+    }
+
+    function __bound(min, val, max) {
+        return Math.max(min, Math.min(max, val))
+    }
+
+    function __stepIn(direction) {
+        var size = step !== -1 ? step : precision > 0 ? Math.pow(10, -precision) : 1
+        Numeric.stepIn(control, direction, size, __validText, function(n) { return __bound(from, n, to) })
+    }
+
+    acceptValidator: function(n, unbounded) {
+        if (n === "")
+            return ""
+        var number = Numeric.parse(n, true)
+        if (number === null)
+            return ""
+        return Numeric.format(unbounded ? number : __bound(from, number, to), precision)
+    }
+    __syncValue: __synced && syncSource[syncProperty] !== ""
+                 ? __validText(syncSource[syncProperty] * syncValueScale, true) : ""
+    __textUpdateHandler: function() {
+        if (!__hasValidateFuction)
+            Numeric.writeBack(control, text, false)
+    }
+    __acceptedTextUpdateHandler: function() {
+        Numeric.writeBack(control, acceptedText, false)
+    }
+
+    Keys.onUpPressed: __stepIn(1)
+    Keys.onDownPressed: __stepIn(-1)
+
+    Internal.StepWheelArea {
+        field: control
+    }
 }
