@@ -27,19 +27,12 @@ void logInformation(const QString &line)
     logstream(Logger::instance(), LogLevel::Information, LogSink::Both) << line;
 }
 
-// A file, a folder or a link, even one whose target is gone.
-bool somethingAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-IllustratorInstallation installationAt(const std::string &bundle, const std::string &version)
+IllustratorInstallation installationAt(const std::string &bundle, const std::string &identifier,
+                                       const std::string &version)
 {
     IllustratorInstallation installation;
     installation.name = fromPlatform(platform::bundleDisplayName(bundle));
-    if (platform::bundleInfoString(bundle, "CFBundleIdentifier") == betaIdentifier
-        && !installation.name.contains("Beta"))
+    if (identifier == betaIdentifier && !installation.name.contains("Beta"))
         installation.name += " (Beta)";
     installation.majorVersion = platform::integerValue(version);
     installation.appPath = fromPlatform(bundle);
@@ -50,6 +43,12 @@ IllustratorInstallation installationAt(const std::string &bundle, const std::str
 }
 
 } // namespace
+
+bool somethingAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
 
 QStringList defaultApplicationFolders()
 {
@@ -70,7 +69,7 @@ QVector<IllustratorInstallation> findIllustratorInstallations(const QStringList 
     for (const char *identifier : { releaseIdentifier, betaIdentifier }) {
         for (const std::string &bundle : platform::applicationsForBundleIdentifier(identifier, folders)) {
             const std::string version = platform::bundleInfoString(bundle, "CFBundleVersion");
-            const IllustratorInstallation installation = installationAt(bundle, version);
+            const IllustratorInstallation installation = installationAt(bundle, identifier, version);
             installations.append(installation);
             logInformation(" - Found '" + installation.name + "' at '" + installation.appPath
                            + "', major version is " + QString::number(installation.majorVersion)

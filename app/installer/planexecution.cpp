@@ -22,13 +22,6 @@ void logError(const QString &line)
     logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << line;
 }
 
-// A file, a folder or a link, even one whose target is gone.
-bool somethingAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // Why an entry may not be carried out, or a null text when it may: its link must be the plug-in path
 // of an installation found here and, to install, its target this application's build for it. Paths
 // are compared as they are written, so no "..", extra separator or other spelling passes.

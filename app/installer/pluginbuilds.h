@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The plug-in builds shipped inside the application bundle, one per host major version.
+// The plug-in builds shipped inside the application bundle, one per host major version. Any thread;
+// extensionsFolder needs the application object.
 
 // The key naming the build for a host major version, "cs6" for 16 ... "2021" for 25; null for any
 // other major.
