@@ -20,6 +20,8 @@ int main(int argc, char **argv)
         // The window's screen runs the label run or the installer until the event loop ends.
         std::shared_ptr<MainWindow> window = appWindow();
         window->initialise();
+        // The screen's start-up runs while it loads, before any event loop could end on its failure.
+        ExceptionBoundary::rethrowCaptured();
         window->show();
         const int exitCode = application->exec();
         ExceptionBoundary::rethrowCaptured();

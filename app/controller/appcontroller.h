@@ -32,11 +32,16 @@ class IServerConnection;
 class AppController : public QObject
 {
     Q_OBJECT
+    // The parts below live as long as the controller; each is made on its first read.
+    // The window, which the screens give their size.
     Q_PROPERTY(MainWindow *window READ windowObject CONSTANT)
+    // The settings store the screens read and write.
     Q_PROPERTY(Settings *settings READ settingsObject CONSTANT)
-    // Reading it takes the first update check over from the start-up timer.
+    // The update checker's presenter; reading it takes the first check over from the start-up timer.
     Q_PROPERTY(UpdateCheckerPresenter *updates READ updates CONSTANT)
+    // The version and year the about page shows.
     Q_PROPERTY(AboutPresenter *about READ aboutObject CONSTANT)
+    // The installer window's model.
     Q_PROPERTY(PluginsInstaller *pluginsInstaller READ pluginsInstallerObject CONSTANT)
     // The folder the log is written to, as a file URL.
     Q_PROPERTY(QUrl systemFolderUrl READ systemFolderUrl CONSTANT)

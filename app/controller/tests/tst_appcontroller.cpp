@@ -6,6 +6,7 @@
 #include "fakeplugin.h"
 #include "log/logger.h"
 #include "log/logstream.h"
+#include "pipetestsupport.h"
 
 #include <QtTest>
 
@@ -190,6 +191,40 @@ private slots:
         controller->setDiameterTop(120);
         QCOMPARE(controller->error(), QString());
         QCOMPARE(status.count(), 5);
+    }
+
+    // Over a real socket, the plug-in's end goes away in the middle of the run: the screen gets the
+    // error and the application keeps running.
+    void pluginGoneMidRun()
+    {
+        const std::string name = uniquePipeName();
+        FakePlugin answers(314.15, 50);
+        int served = 0;
+        RecordingCallback callback([&](const std::string &message) {
+            if (++served > 2)
+                throw std::runtime_error("the plug-in ended the run");
+            return answers.request(message);
+        });
+        const auto server = serveInThread(name, &callback);
+        AppController socketController(
+                std::shared_ptr<tzpipe::IServerConnection>(tzpipe::CreateServerConnection(name)));
+        socketController.requestInformation();
+        QCOMPARE(socketController.error(), QString());
+        QVERIFY(qAbs(socketController.diameterTop() - 120) < 1e-9);
+        QSignalSpy status(&socketController, &AppController::statusChanged);
+
+        socketController.setDiameterTop(130);
+
+        QCOMPARE(status.count(), 1);
+        QVERIFY2(socketController.error().startsWith(parametersError), qPrintable(socketController.error()));
+        QCOMPARE(server->outcome(), std::string("the plug-in ended the run"));
+        QVERIFY(!socketController.commit());
+        QVERIFY(socketController.error().startsWith(commitError));
+        QCOMPARE(status.count(), 2);
+        bool turned = false;
+        QTimer::singleShot(0, [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
+        socketController.close();
     }
 
     void failedInformationSendsNothing()

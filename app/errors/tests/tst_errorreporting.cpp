@@ -114,7 +114,6 @@ private slots:
         toolbox::error::add_handler(logErrorEvent);
         toolbox::error::add_handler(logUserMessage);
         toolbox::error::add_handler(forwardToQtErrorHandling);
-        QtErrorHandling::instance();
         setCriticalAlertPresenter([this](const QString &text, const QString &informative) {
             QCOMPARE(informative, QString());
             alerts.append({ text, QThread::currentThread() });
@@ -235,6 +234,7 @@ private slots:
             raise(toolbox::error::show, "from a worker");
         }).join();
         QVERIFY(QtErrorHandling::instance().reports().isEmpty());
+        QCOMPARE(QtErrorHandling::instance().thread(), QCoreApplication::instance()->thread());
 
         QTRY_COMPARE(alerts.size(), 1);
         QCOMPARE(alerts.first().text, QString("from a worker"));
