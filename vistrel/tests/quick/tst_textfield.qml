@@ -2,7 +2,7 @@ import QtQuick 2.9
 import QtTest 1.2
 
 // The TextField of every generation: following the mirrored property, writing it back, the accept
-// step and the focus rules.
+// step and the focus rules, which the TextArea shares.
 Item {
     id: root
     width: 400
@@ -42,7 +42,6 @@ Item {
             for (var i = 0; i < fields.length; ++i)
                 fields[i].destroy()
             fields = []
-            source.value = undefined
         }
 
         function identity(text) {
@@ -70,6 +69,21 @@ Item {
             source.value = "xyz"
             compare(field.text, "xyz")
             compare(source.value, "xyz")
+        }
+
+        // A mirrored value that goes missing is not written back as empty text.
+        function test_missingValueWritesNothing_data() {
+            return [
+                { tag: "2.1", version: "2.1" },
+                { tag: "2.0", version: "2.0" },
+                { tag: "1.0", version: "1.0" }
+            ]
+        }
+
+        function test_missingValueWritesNothing(data) {
+            syncedField(data, "abc")
+            source.value = undefined
+            compare(source.value, undefined)
         }
 
         // Typing writes back only without a validator; Enter writes the accepted text. The 1.0 field
@@ -139,18 +153,21 @@ Item {
 
         function test_focusRules_data() {
             return [
-                { tag: "2.1 Tab", version: "2.1", key: Qt.Key_Tab },
-                { tag: "2.1 Backtab", version: "2.1", key: Qt.Key_Backtab },
-                { tag: "2.0 Tab", version: "2.0", key: Qt.Key_Tab },
-                { tag: "1.0 Backtab", version: "1.0", key: Qt.Key_Backtab }
+                { tag: "2.1 Tab", version: "2.1", type: "TextField", key: Qt.Key_Tab },
+                { tag: "2.1 Backtab", version: "2.1", type: "TextField", key: Qt.Key_Backtab },
+                { tag: "2.0 Tab", version: "2.0", type: "TextField", key: Qt.Key_Tab },
+                { tag: "1.0 Backtab", version: "1.0", type: "TextField", key: Qt.Key_Backtab },
+                { tag: "2.1 TextArea", version: "2.1", type: "TextArea", key: Qt.Key_Tab },
+                { tag: "2.0 TextArea", version: "2.0", type: "TextArea", key: Qt.Key_Backtab },
+                { tag: "1.0 TextArea", version: "1.0", type: "TextArea", key: Qt.Key_Tab }
             ]
         }
 
-        // Tab and Backtab select the whole text once the focus has moved; a click does not. Leaving a
-        // field clears its selection and accepts it.
+        // Tab and Backtab select the whole text once the focus has moved; a click does not. Leaving an
+        // input clears its selection, and leaving a field accepts it.
         function test_focusRules(data) {
             var first = createField(data.version, "TextField", { text: "first" })
-            var second = createField(data.version, "TextField", { text: "second", y: 50 })
+            var second = createField(data.version, data.type, { text: "second", y: 50 })
             var accepted = createSpy(first, "accepted")
             first.forceActiveFocus()
             first.selectAll()
@@ -164,6 +181,7 @@ Item {
             verify(first.activeFocus)
             wait(0)
             compare(first.selectedText, "")
+            compare(second.selectedText, "")
             compare(accepted.count, 1)
         }
 

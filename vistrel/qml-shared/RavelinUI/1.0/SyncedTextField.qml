@@ -61,7 +61,7 @@ T.TextField {
     onSyncValueChanged: TextSync.run(__syncValueUpdateHandler)
     onAccepted: TextSync.restoreIfRefused(control)
     onAcceptValidatorChanged: TextSync.restoreIfRefused(control)
-    onActiveFocusChanged: TextSync.followFocus(control)
+    onActiveFocusChanged: TextSync.followFocus(control, true)
 
     Connections {
         id: handlers

@@ -25,7 +25,7 @@ T.TextField {
     readonly property bool __hasValidateFuction: typeof acceptValidator === "function"
     property var __syncValue: __validate(__synced ? syncSource[syncProperty] : undefined)
     property var __syncValueUpdateHandler: function() {
-        if (!__synced)
+        if (!__synced || syncValue === undefined)
             return
         if (text != syncValue)
             text = TextSync.shown(syncValue)
@@ -83,7 +83,7 @@ T.TextField {
     }
     onAccepted: TextSync.restoreIfRefused(control)
     onAcceptValidatorChanged: TextSync.restoreIfRefused(control)
-    onActiveFocusChanged: TextSync.followFocus(control)
+    onActiveFocusChanged: TextSync.followFocus(control, true)
 
     Connections {
         id: handlers

@@ -39,11 +39,13 @@ function stepIn(field, direction, stepSize, validate, bound) {
 }
 
 // Writes the number that shown text stands for, divided by the field's scale, to the mirrored property
-// when the stored value differs. A scale that gives no finite number writes nothing.
+// when the stored value differs. A scale of 0 or one that is not finite writes nothing, and so does a
+// result that is not finite.
 function writeBack(field, shownText, loose) {
-    if (!field.__synced)
+    var scale = field.syncValueScale
+    if (!field.__synced || scale === 0 || !isFinite(scale))
         return
-    var value = Number(shownText) / field.syncValueScale
+    var value = Number(shownText) / scale
     if (!isFinite(value))
         return
     var stored = field.syncSource[field.syncProperty]

@@ -60,14 +60,15 @@ function restoreIfRefused(field) {
         field.text = field.acceptedText
 }
 
-// Tab and Backtab select the whole text once the focus change is over; leaving the field accepts it,
-// just as Enter does.
-function followFocus(field) {
-    if (field.activeFocus) {
-        if (field.focusReason === Qt.TabFocusReason || field.focusReason === Qt.BacktabFocusReason)
-            Qt.callLater(field.selectAll)
+// Tab and Backtab select the whole text once the focus change is over; leaving an input clears its
+// selection and, when acceptsOnLeave, accepts its text just as Enter does.
+function followFocus(input, acceptsOnLeave) {
+    if (input.activeFocus) {
+        if (input.focusReason === Qt.TabFocusReason || input.focusReason === Qt.BacktabFocusReason)
+            Qt.callLater(input.selectAll)
     } else {
-        field.deselect()
-        field.accepted()
+        input.deselect()
+        if (acceptsOnLeave)
+            input.accepted()
     }
 }

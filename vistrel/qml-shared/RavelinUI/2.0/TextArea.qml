@@ -1,12 +1,17 @@
 import QtQuick 2.9
-import QtQuick.Templates 2.2 as T
 import "../1.0/" as Internal
 
-// Placeholder that keeps the module complete until this control is written.
-T.TextArea {
+// A multi-line text input with a light, rounded frame (see TextAreaBase).
+Internal.TextAreaBase {
     id: control
 
-    Internal.TextContextMenu {
-        target: control
+    color: enabled ? "#17181A" : "#BABCC2"
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 150
+        radius: 4
+        border.width: 1
+        border.color: "#ECEEF2"
     }
 }

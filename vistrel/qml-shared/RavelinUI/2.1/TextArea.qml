@@ -1,12 +1,17 @@
 import QtQuick 2.9
-import QtQuick.Templates 2.2 as T
 import "../1.0/" as Internal
 
-// Placeholder that keeps the module complete until this control is written.
-T.TextArea {
+// A multi-line text input on a dark, square field (see TextAreaBase).
+Internal.TextAreaBase {
     id: control
 
-    Internal.TextContextMenu {
-        target: control
+    color: enabled ? "#8d8e8d" : "#BABCC2"
+
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 150
+        color: "#212126"
+        border.width: 1
+        border.color: "#000000"
     }
 }
