@@ -11,8 +11,10 @@
 //   what the dialog showed;
 //   harness.openMenu() describes the open popup menu ("Cut/1/Ctrl+X;-;..."),
 //   harness.triggerMenuEntry(name) chooses an entry and harness.closeMenus() closes it.
+// and "drops" (DropSender): drops.drop(item, x, y, urls) drops URLs on an item.
 // Ui has no hosting widget here, so its alerts are application-modal and need answering.
 
+#include "support/dropsender.h"
 #include "support/modalanswerer.h"
 #include "vistrel/qmlwidget.h"
 
@@ -29,10 +31,12 @@ public slots:
     {
         engine->addImportPath(QStringLiteral(":/qml-shared"));
         engine->rootContext()->setContextProperty(QStringLiteral("harness"), &answerer);
+        engine->rootContext()->setContextProperty(QStringLiteral("drops"), &drops);
     }
 
 private:
     ModalAnswerer answerer;
+    DropSender drops;
 };
 
 int main(int argc, char **argv)

@@ -39,7 +39,8 @@ QMenu *openMenuWidget()
 QVariantMap describe(QDialog *dialog)
 {
     QVariantMap shown { { "modality", int(dialog->windowModality()) },
-                        { "parented", dialog->parentWidget() != nullptr } };
+                        { "parented", dialog->parentWidget() != nullptr },
+                        { "title", dialog->windowTitle() } };
     if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
         QStringList buttons;
         for (QAbstractButton *button : box->buttons())

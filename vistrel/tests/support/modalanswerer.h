@@ -26,7 +26,7 @@ public:
     // answer: "accept" (bool); for a file dialog "file", the path to choose; for a colour dialog "color".
     Q_INVOKABLE void answerNext(const QVariantMap &answer);
 
-    // What the last answered dialog showed: "type" (message, file, color), "modality", "parented",
+    // What the last answered dialog showed: "type" (message, file, color), "title", "modality", "parented",
     // "text", "informativeText", "icon", "buttons", "directory", "selectedFiles", "nameFilters",
     // "selectedNameFilter", "color".
     QVariantMap lastModal() const { return recorded; }

@@ -26,7 +26,7 @@ T.Button {
         implicitWidth: 40
         implicitHeight: control.height
         color: !control.enabled ? Theme.gButtonColorDisabled
-                                : control.pressed ? (control.activeFocus ? Theme.gButtonColorPressedFocused
+                                : control.down ? (control.activeFocus ? Theme.gButtonColorPressedFocused
                                                                          : Theme.gButtonColorPressed)
                                 : control.hovered ? (control.activeFocus ? Theme.gButtonColorHoverFocused
                                                                          : Theme.gButtonColorHover)

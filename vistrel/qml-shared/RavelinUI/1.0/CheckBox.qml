@@ -23,7 +23,7 @@ T.CheckBox {
     indicator: Image {
         readonly property string checkName: ["unchecked", "indeterminate", "checked"][control.checkState]
         readonly property string stateName: !control.enabled ? "-disabled"
-                                                              : control.pressed ? "-pressed" : control.hovered ? "-hover" : ""
+                                                              : control.down ? "-pressed" : control.hovered ? "-hover" : ""
 
         source: "resources/checkbox-" + checkName + stateName + ".png"
         width: Theme.gCheckBoxHeight

@@ -20,9 +20,9 @@ Rectangle {
     x: control.leftPadding
     y: (control.height - height) / 2
     color: !control.enabled ? "#E1E2E5"
-                            : control.inverted ? (control.pressed ? "#E8E8E8" : "#FFFFFF")
+                            : control.inverted ? (control.down ? "#E8E8E8" : "#FFFFFF")
                             : control.checkState !== Qt.Unchecked ? checkedColor
-                            : (control.pressed ? "#E0E2E4" : "#ECEEF2")
+                            : (control.down ? "#E0E2E4" : "#ECEEF2")
 
     Image {
         anchors.centerIn: parent

@@ -32,7 +32,7 @@ T.Button {
         implicitHeight: control.height
         radius: 4
         color: !control.enabled ? "#E1E2E6"
-                                : control.pressed ? (control.activeFocus ? "#7aa024" : "#838996")
+                                : control.down ? (control.activeFocus ? "#7aa024" : "#838996")
                                 : control.hovered ? (control.activeFocus ? "#a4d33c" : "#9CA2B0")
                                 : control.activeFocus ? "#92be2c" : "#9198A7"
     }

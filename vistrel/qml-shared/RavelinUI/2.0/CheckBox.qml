@@ -22,8 +22,8 @@ T.CheckBox {
     indicator: Internal.SwitchIndicator {
         control: control
         color: !control.enabled ? "#E1E2E6"
-                                : control.checkState !== Qt.Unchecked ? (control.pressed ? "#7aa024" : "#92be2c")
-                                                                      : (control.pressed ? "#666A75" : "#9198A7")
+                                : control.checkState !== Qt.Unchecked ? (control.down ? "#7aa024" : "#92be2c")
+                                                                      : (control.down ? "#666A75" : "#9198A7")
         knobColor: "white"
     }
 

@@ -21,7 +21,7 @@ T.CheckBox {
 
     indicator: Internal.ClassicBox {
         control: control
-        checkedColor: control.pressed ? "#7aa024" : "#92be2c"
+        checkedColor: control.down ? "#7aa024" : "#92be2c"
         invertedMarkColor: Theme.gSelectionBackgroundColor
         markImage: Qt.resolvedUrl(control.inverted ? "resources/classic-checkbox-check-orange.png"
                                                    : "resources/classic-checkbox-check-white.png")

@@ -22,7 +22,7 @@ T.Button {
         text: control.text
         font: control.font
         color: !control.enabled ? "#3a3a42"
-                                : control.activeFocus || control.pressed || control.hovered ? "#1e1e23" : "white"
+                                : control.activeFocus || control.down || control.hovered ? "#1e1e23" : "white"
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
@@ -33,7 +33,7 @@ T.Button {
         implicitHeight: control.height
         radius: 4
         color: !control.enabled ? "#202028"
-                                : control.pressed ? Theme.gButtonFocusedPressedBackgroundColor
+                                : control.down ? Theme.gButtonFocusedPressedBackgroundColor
                                 : control.hovered ? Theme.gButtonFocusedHoveredBackgroundColor
                                 : control.activeFocus ? Theme.gButtonFocusedBackgroundColor : "#3A3A42"
     }

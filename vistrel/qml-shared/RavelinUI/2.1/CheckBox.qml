@@ -28,9 +28,9 @@ T.CheckBox {
         control: control
         color: !control.enabled ? "#3A3A42"
                                 : control.checkState !== Qt.Unchecked
-                                  ? (control.pressed ? Theme.gCheckBoxCheckedPressedBackgroundColor
+                                  ? (control.down ? Theme.gCheckBoxCheckedPressedBackgroundColor
                                                      : Theme.gCheckBoxCheckedBackgroundColor)
-                                  : (control.pressed ? "#666A75" : "#9198A7")
+                                  : (control.down ? "#666A75" : "#9198A7")
         knobColor: control.enabled ? "white" : "#42424A"
     }
 

@@ -24,7 +24,7 @@ T.CheckBox {
 
     indicator: Internal.ClassicBox {
         control: control
-        checkedColor: control.pressed ? Theme.gCheckBoxCheckedPressedBackgroundColor
+        checkedColor: control.down ? Theme.gCheckBoxCheckedPressedBackgroundColor
                                       : Theme.gCheckBoxCheckedBackgroundColor
         invertedMarkColor: Theme.gSelectionBackgroundColor
         markImage: Qt.resolvedUrl(control.inverted ? "resources/classic-checkbox-check-orange.png"

@@ -1,5 +1,9 @@
 import QtQuick 2.9
+import "." as Internal
 
-// Placeholder that keeps the module complete until this control is written.
-Item {
+// A caption with a number at the right and its units after it, all on one baseline.
+Internal.NumericFieldRow {
+    __captionY: (height - label.height) / 2
+    implicitWidth: label.implicitWidth + numericField.implicitWidth + __unitsWidth + 7
+    implicitHeight: label.implicitHeight
 }

@@ -1,0 +1,51 @@
+import QtQuick 2.9
+import RavelinUI 2.0
+import "fontfamilies.js" as FontFamilies
+
+// The units after a 2.x composite's number field: a blank and the units, on the caption's baseline,
+// right of the field. A click on them selects the number for typing. Without units it takes no room.
+Loader {
+    id: units
+
+    property string text
+    property Item caption
+    property Item field
+    property color color
+
+    active: text !== ""
+    width: item ? item.implicitWidth : 0
+    height: item ? item.implicitHeight : 0
+    x: Math.max(caption.width + field.width, parent.width - width)
+    y: caption.y + caption.baselineOffset - (item ? item.baselineOffset : 0)
+
+    sourceComponent: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+        baselineOffset: blank.baselineOffset
+
+        Row {
+            id: row
+
+            Label {
+                id: blank
+                text: " "
+                font.family: FontFamilies.sansFamily(["Arial"])
+                font.pixelSize: 12
+            }
+
+            Label {
+                text: units.text
+                color: units.color
+                font: blank.font
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: {
+                units.field.forceActiveFocus(Qt.MouseFocusReason)
+                units.field.selectAll()
+            }
+        }
+    }
+}
