@@ -8,6 +8,8 @@ TestCase {
     property url screenUrl
     property var fake
     property var screen
+    // How many calls the fake controller had logged once the screen was loaded.
+    property int callsAtLoad: 0
 
     when: windowShown
 
@@ -26,6 +28,7 @@ TestCase {
         compare(component.status, Component.Ready, component.errorString())
         screen = component.createObject(host)
         waitForRendering(screen)
+        callsAtLoad = fake.calls.length
         return screen
     }
 
