@@ -140,10 +140,7 @@ class TestInstallerWindow : public QObject
         m_application.start(command.front(), command.mid(1));
         if (!m_application.waitForStarted())
             return QString();
-        const QString window = m_x.waitForWindow(kWindowTitle);
-        if (!window.isEmpty() && !m_x.focus(window))
-            return QString();
-        return window;
+        return m_x.waitForFocusedWindow(kWindowTitle);
     }
 
     // Ticks the first two entries with a click each, then presses "Update Installation" (which has

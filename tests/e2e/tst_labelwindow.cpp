@@ -87,10 +87,7 @@ class TestLabelWindow : public QObject
                        "--write", ResultPath(), "--draw", m_folder.filePath("result.svg") });
         if (!m_host.waitForStarted())
             return QString();
-        const QString window = m_x.waitForWindow(kWindowTitle);
-        if (!window.isEmpty() && !m_x.focus(window))
-            return QString();
-        return window;
+        return m_x.waitForFocusedWindow(kWindowTitle);
     }
 
     bool WaitForHost()

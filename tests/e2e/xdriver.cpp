@@ -38,6 +38,12 @@ QString XDriver::waitForWindow(const QString &title, int seconds)
     return ok ? QString::fromLatin1(found).split('\n').first().trimmed() : QString();
 }
 
+QString XDriver::waitForFocusedWindow(const QString &title)
+{
+    const QString window = waitForWindow(title);
+    return !window.isEmpty() && focus(window) ? window : QString();
+}
+
 bool XDriver::focus(const QString &window)
 {
     bool ok = false;

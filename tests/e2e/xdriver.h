@@ -16,6 +16,8 @@ public:
     // time-out.
     QString waitForWindow(const QString &title, int seconds = 90);
     bool focus(const QString &window);
+    // waitForWindow(), then focus(); empty when either fails.
+    QString waitForFocusedWindow(const QString &title);
     // Types the text into the focused window, key by key.
     bool type(const QString &text);
     // Presses and releases each key in turn ("Tab", "Return", "space", "Down", ...).
