@@ -207,7 +207,8 @@ private slots:
     }
 
     // A difference of radii larger than the label's height: the window shows the plug-in's error in
-    // red and "Commit" does nothing, so the run ends with the document as it was.
+    // red, and a click on "Commit" (at the window's bottom right, 16 pixels in; a disabled button is
+    // out of the tab order) does nothing, so "Cancel" ends the run with the document as it was.
     void refusedConeCannotBeCommitted()
     {
         const QString window = StartRun("Make From Selection...");
@@ -218,8 +219,9 @@ private slots:
         QVERIFY(m_x.keys({ "Return" }));
         QTRY_VERIFY_WITH_TIMEOUT(XDriver::countColour(m_x.grab(window), kErrorColour) > 50, 60000);
         Screenshot(window, "refused-cone");
-        QVERIFY(m_x.keys({ "Tab", "Tab", "Tab", "Tab", "space" }));
-        QVERIFY(m_x.keys({ "shift+Tab", "space" }));
+        const QRect geometry = m_x.geometry(window);
+        QVERIFY(m_x.click(window, geometry.width() - 16 - 50, geometry.height() - 16 - 16));
+        QVERIFY(m_x.keys({ "Tab", "Tab", "Tab", "space" }));
         QVERIFY(WaitForHost());
         QCOMPARE(hostsim::documentToJson(hostsim::loadDocument(ResultPath().toStdString())), Unchanged());
     }
