@@ -17,12 +17,21 @@ QtObject {
     // The mirrored value changed and differs from the control's: the control shows newValue.
     signal follow(var newValue)
 
-    onMirroredChanged: {
+    // While the control is being made its own initial value is no change of the user's: nothing is
+    // written back until then, and the control starts from the mirrored value.
+    property bool __completed: false
+
+    Component.onCompleted: {
+        __completed = true
         if (mirrored !== undefined && mirrored !== value)
             follow(mirrored)
     }
+    onMirroredChanged: {
+        if (__completed && mirrored !== undefined && mirrored !== value)
+            follow(mirrored)
+    }
     onValueChanged: {
-        if (synced && syncSource[syncProperty] !== value)
+        if (__completed && synced && syncSource[syncProperty] !== value)
             syncSource[syncProperty] = value
     }
 }

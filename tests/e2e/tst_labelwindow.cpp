@@ -1,0 +1,231 @@
+// A label run as a person does it: the simulated host (velumo-hostsim) loads the plug-in build,
+// opens the sample document and runs a menu command; the plug-in starts the build tree's
+// Velumo.app, and the test drives its window with real X events (keyboard in tab order), then reads
+// the document the host wrote. Each case runs in its own process with its own X display.
+// Screenshots of the window go to the folder named by VELUMO_SCREENSHOTS.
+
+#include "xdriver.h"
+
+#include "host/sdk/hostcodes.h"
+#include "host/sim/documentjson.h"
+#include "host/sim/simdocument.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cfloat>
+#include <cmath>
+#include <csignal>
+
+namespace {
+
+const char kSampleDocument[] = VELUMO_SOURCE_DIR "/host/sim/samples/cone-label.json";
+const char kPluginBuild[] = VELUMO_BUILD_DIR "/Velumo.app/Contents/Resources/Extensions/velumo-2021.aip";
+const char kHostProgram[] = VELUMO_HOSTSIM;
+const char kWindowTitle[] = "Velumo Plugin";
+// The sample document's ruler unit is the centimetre.
+const double kPointsPerCentimetre = 28.3465;
+const QRgb kErrorColour = qRgb(0xed, 0x1d, 0x24);
+
+struct Rect
+{
+    double x0, y0, x1, y1;
+};
+
+// Where the vertex (column, row) of a columns × rows mesh over the label rectangle lies on the
+// developed surface of the cone, worked out from the cone itself: the slant distances from the
+// apex to the top and bottom edges follow from the radii and the label's height; the edge chosen by
+// the alignment keeps the label's width as its arc; row 0 is the label's lower edge, at y0 on the
+// centre line. Angles are measured from +y towards +x.
+QPointF ConeVertex(const Rect &label, double top, double bottom, int alignment, int column, int row,
+                   int columns, int rows)
+{
+    const double width = label.x1 - label.x0, height = label.y1 - label.y0;
+    const double rTop = top / 2, rBottom = bottom / 2;
+    const double slantTop = rTop * height / (rTop - rBottom);
+    const double slantBottom = rBottom * height / (rTop - rBottom);
+    const double reference[] = { slantTop, (slantTop + slantBottom) / 2, slantBottom };
+    const double angle = width / std::abs(reference[alignment]);
+    const double phi = -angle / 2 + angle * column / columns;
+    const double rho = slantBottom + (slantTop - slantBottom) * row / rows;
+    const QPointF apex((label.x0 + label.x1) / 2, label.y0 - slantBottom);
+    return apex + QPointF(rho * std::sin(phi), rho * std::cos(phi));
+}
+
+int EnvelopeMesh(const hostsim::SimDocument &document)
+{
+    for (int id : document.inOrder())
+        if (document.art(id).type == hostsdk::kEnvelopeArt)
+            return document.art(id).envelopeMesh;
+    return 0;
+}
+
+} // namespace
+
+class TestLabelWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    QProcess m_host;
+    XDriver m_x;
+
+    QString ResultPath() const { return m_folder.filePath("result.json"); }
+
+    // Starts the host with the menu command; returns the label window once it is on screen and
+    // focused.
+    QString StartRun(const QString &command)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", m_folder.filePath("home"));
+        QDir(m_folder.path()).mkpath("home");
+        m_host.setProcessEnvironment(environment);
+        m_host.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_host.start(kHostProgram,
+                     { "--plugin", kPluginBuild, "--document", kSampleDocument, "--command", command,
+                       "--write", ResultPath(), "--draw", m_folder.filePath("result.svg") });
+        if (!m_host.waitForStarted())
+            return QString();
+        return m_x.waitForFocusedWindow(kWindowTitle);
+    }
+
+    bool WaitForHost()
+    {
+        return m_host.waitForFinished(120000) && m_host.exitStatus() == QProcess::NormalExit
+               && m_host.exitCode() == 0;
+    }
+
+    void Screenshot(const QString &window, const QString &name)
+    {
+        QVERIFY(m_x.save(window, QString(VELUMO_SCREENSHOTS "/%1.png").arg(name)));
+    }
+
+    static QByteArray Unchanged() { return hostsim::documentToJson(hostsim::loadDocument(kSampleDocument)); }
+
+private slots:
+    void cleanup()
+    {
+        if (m_host.state() != QProcess::NotRunning) {
+            m_host.kill();
+            m_host.waitForFinished();
+        }
+    }
+
+    // Types a top diameter in the document's unit and presses Return, picks "Cone Bottom" and
+    // commits, all from the keyboard in tab order. The host's document then holds the 16 × 8 mesh on
+    // the cone of the typed diameter (through the unit and the field's three decimals) and the
+    // proposed bottom diameter.
+    void commitPlacesTheTypedCone_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<double>("x0");
+        QTest::addColumn<double>("y0");
+        QTest::addColumn<double>("x1");
+        QTest::addColumn<double>("y1");
+        QTest::addColumn<QString>("screenshot");
+        QTest::newRow("selection") << "Make From Selection..." << 40.0 << 60.0 << 340.0 << 180.0
+                                   << "label-window";
+        QTest::newRow("artboard") << "Make From Selected Artboard..." << 0.0 << 0.0 << 400.0 << 300.0
+                                  << "label-window-artboard";
+    }
+    void commitPlacesTheTypedCone()
+    {
+        QFETCH(QString, command);
+        QFETCH(double, x0);
+        QFETCH(double, y0);
+        QFETCH(double, x1);
+        QFETCH(double, y1);
+        QFETCH(QString, screenshot);
+        const QString window = StartRun(command);
+        QVERIFY(!window.isEmpty());
+        QVERIFY(m_x.keys({ "Tab" }));
+        QVERIFY(m_x.type("5.0004"));
+        QVERIFY(m_x.keys({ "Return", "Tab", "Tab", "space" }));
+        QVERIFY(m_x.keys({ "Down", "Down", "Return" }));
+        Screenshot(window, screenshot);
+        QVERIFY(m_x.keys({ "Tab", "Tab", "space" }));
+        QVERIFY(WaitForHost());
+
+        const hostsim::SimDocument document = hostsim::loadDocument(ResultPath().toStdString());
+        const int mesh = EnvelopeMesh(document);
+        QVERIFY(mesh != 0);
+        const hostsim::MeshGrid &grid = document.art(mesh).mesh;
+        QCOMPARE(grid.columns(), 16);
+        QCOMPARE(grid.rows(), 8);
+        const Rect label = { x0, y0, x1, y1 };
+        const double top = 5.000 * kPointsPerCentimetre;
+        const double bottom = (x1 - x0) / 3.1415;
+        // The mesh is interpolated in 32-bit floats along radii as long as the top edge's slant
+        // distance from the apex: a few of their steps at that length.
+        const double slant = (y1 - y0) * top / (top - bottom);
+        for (int row = 0; row <= 8; ++row) {
+            for (int column = 0; column <= 16; ++column) {
+                const QPointF expected = ConeVertex(label, top, bottom, 2, column, row, 16, 8);
+                const auto &point = grid.vertex(column, row).point;
+                const double tolerance = 4 * FLT_EPSILON * slant;
+                QVERIFY2(std::abs(point.x - expected.x()) < tolerance
+                                 && std::abs(point.y - expected.y()) < tolerance,
+                         qPrintable(QString("vertex %1,%2 at %3,%4, expected %5,%6")
+                                            .arg(column)
+                                            .arg(row)
+                                            .arg(point.x)
+                                            .arg(point.y)
+                                            .arg(expected.x())
+                                            .arg(expected.y())));
+            }
+        }
+    }
+
+    // Every way of leaving without a commit gives the document back exactly as it was.
+    void leavingWithoutCommitRestoresTheDocument_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("window closed") << "close";
+        QTest::newRow("application killed") << "kill";
+    }
+    void leavingWithoutCommitRestoresTheDocument()
+    {
+        QFETCH(QString, way);
+        const QString window = StartRun("Make From Selection...");
+        QVERIFY(!window.isEmpty());
+        QVERIFY(m_x.keys({ "Tab" }));
+        QVERIFY(m_x.type("6"));
+        QVERIFY(m_x.keys({ "Return" }));
+        if (way == "cancel") {
+            QVERIFY(m_x.keys({ "Tab", "Tab", "Tab", "space" }));
+        } else if (way == "close") {
+            QVERIFY(m_x.requestClose(window));
+        } else {
+            const qint64 pid = m_x.pid(window);
+            QVERIFY(pid > 0);
+            QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+        }
+        QVERIFY(WaitForHost());
+        QCOMPARE(hostsim::documentToJson(hostsim::loadDocument(ResultPath().toStdString())), Unchanged());
+    }
+
+    // A difference of radii larger than the label's height: the window shows the plug-in's error in
+    // red, and a click on "Commit" (at the window's bottom right, 16 pixels in; a disabled button is
+    // out of the tab order) does nothing, so "Cancel" ends the run with the document as it was.
+    void refusedConeCannotBeCommitted()
+    {
+        const QString window = StartRun("Make From Selection...");
+        QVERIFY(!window.isEmpty());
+        QCOMPARE(XDriver::countColour(m_x.grab(window), kErrorColour), 0);
+        QVERIFY(m_x.keys({ "Tab" }));
+        QVERIFY(m_x.type("20"));
+        QVERIFY(m_x.keys({ "Return" }));
+        QTRY_VERIFY_WITH_TIMEOUT(XDriver::countColour(m_x.grab(window), kErrorColour) > 50, 60000);
+        Screenshot(window, "refused-cone");
+        const QRect geometry = m_x.geometry(window);
+        QVERIFY(m_x.click(window, geometry.width() - 16 - 50, geometry.height() - 16 - 16));
+        QVERIFY(m_x.keys({ "Tab", "Tab", "Tab", "space" }));
+        QVERIFY(WaitForHost());
+        QCOMPARE(hostsim::documentToJson(hostsim::loadDocument(ResultPath().toStdString())), Unchanged());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLabelWindow)
+#include "tst_labelwindow.moc"
