@@ -1,5 +1,9 @@
 #include "platform/nativestring.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
 namespace platform {
 
 namespace {
@@ -63,6 +67,21 @@ NativeString::NativeString(const char *utf8, std::size_t length)
         appendUtf16(units_, code);
         appendUtf8(utf8_, code);
     }
+}
+
+int integerValue(const std::string &text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+        ++at;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
+        ++at;
+    long long value = 0;
+    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at)
+        value = std::min<long long>(value * 10 + (text[at] - '0'), INT_MAX + 1LL);
+    value = negative ? -value : value;
+    return int(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
 }
 
 } // namespace platform

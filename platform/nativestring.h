@@ -25,4 +25,8 @@ private:
     std::string utf8_;
 };
 
+// The native string's integer value: the leading integer of `text` after blanks and an optional
+// sign, 0 when there is none, held within int's range.
+int integerValue(const std::string &text);
+
 } // namespace platform

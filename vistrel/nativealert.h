@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vistrel/vistrelglobal.h"
+
 #include <QString>
 
 #include <functional>
@@ -9,7 +11,7 @@ class QWidget;
 
 // Stands in for the desktop's native alert: a QMessageBox with one "OK" button, the information or
 // critical icon, the title as its text and the text as its informative text. GUI thread only.
-class NativeAlert
+class VISTREL_EXPORT NativeAlert
 {
 public:
     enum class Style { Informational, Critical };

@@ -7,6 +7,7 @@
 #include "host/sdk/hostcodes.h"
 #include "host/sim/documentjson.h"
 #include "host/sim/simhost.h"
+#include "plugin/pluginversionkeys.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,8 +20,6 @@ namespace {
 
 const char kSelection[] = "Make From Selection...";
 const char kExtensions[] = VELUMO_EXTENSIONS_DIR;
-const char *const kVersionKeys[]
-        = { "cs6", "cc", "2014", "2015", "2015.3", "2017", "2018", "2019", "2020", "2021" };
 
 hostsim::SimDocument LabelDocument()
 {
@@ -213,14 +212,16 @@ private slots:
     void everyBuildLoadsInItsGeneration_data()
     {
         QTest::addColumn<int>("major");
-        for (int major = 16; major <= 25; ++major)
-            QTest::newRow(qPrintable(QString::number(major))) << major;
+        QTest::addColumn<QString>("key");
+        for (const PluginVersionKey &build : pluginVersionKeys)
+            QTest::newRow(qPrintable(QString::number(build.major))) << build.major << QString(build.key);
     }
     void everyBuildLoadsInItsGeneration()
     {
         QFETCH(int, major);
+        QFETCH(QString, key);
         hostsim::SimHost host(major);
-        host.loadPlugin(QString("%1/velumo-%2.aip").arg(kExtensions, kVersionKeys[major - 16]).toStdString());
+        host.loadPlugin(QString("%1/velumo-%2.aip").arg(kExtensions, key).toStdString());
         QCOMPARE(host.startUp(), hostsdk::kNoError);
         host.setDocument(LabelDocument());
         host.updateMenus();

@@ -1,9 +1,8 @@
 #include "system/systeminfo.h"
 
+#include "platform/nativestring.h"
 #include "platform/osrelease.h"
 
-#include <cctype>
-#include <climits>
 #include <sstream>
 
 namespace SystemInfo {
@@ -15,22 +14,6 @@ const char processorFamily[] = "ARM";
 #else
 const char processorFamily[] = "Intel";
 #endif
-
-// The leading integer of `text` after blanks and an optional sign, held within int's range.
-int integerValue(const std::string &text)
-{
-    std::size_t at = 0;
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
-        ++at;
-    const bool negative = at < text.size() && text[at] == '-';
-    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
-        ++at;
-    long long value = 0;
-    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at)
-        value = std::min<long long>(value * 10 + (text[at] - '0'), INT_MAX + 1LL);
-    value = negative ? -value : value;
-    return int(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
-}
 
 Version runningVersion()
 {
@@ -70,7 +53,7 @@ Version parseVersion(const std::string &productVersion)
     for (int &value : parts) {
         if (!std::getline(text, part, '.'))
             break;
-        value = integerValue(part);
+        value = platform::integerValue(part);
     }
     return { parts[0], parts[1], parts[2] };
 }

@@ -1,0 +1,90 @@
+#include "commandline/commandline.h"
+
+#include <QtTest>
+
+using Options = QMap<QString, QVariant>;
+Q_DECLARE_METATYPE(Options)
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // after the program path
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("pipeName");
+        QTest::addColumn<Options>("options");
+        QTest::addColumn<QStringList>("positionals");
+
+        const QStringList none;
+        QTest::newRow("no arguments") << none << int(InstallerWindow) << "" << Options() << none;
+        QTest::newRow("pipe") << QStringList { "--pipe=abc" } << int(LabelWindow) << "abc"
+                              << Options { { "pipe", "abc" } } << none;
+        QTest::newRow("pipe alone") << QStringList { "--pipe" } << int(LabelWindow) << ""
+                                    << Options { { "pipe", "" } } << none;
+        QTest::newRow("pipe with empty name")
+                << QStringList { "--pipe=" } << int(LabelWindow) << "" << Options { { "pipe", "" } } << none;
+        QTest::newRow("quoted plan") << QStringList { "--install-plugins=\"/tmp/plan\"" }
+                                     << int(InstallerChild) << ""
+                                     << Options { { "install-plugins", "/tmp/plan" } } << none;
+        QTest::newRow("empty plan") << QStringList { "--install-plugins=" } << int(InstallerChild) << ""
+                                    << Options { { "install-plugins", "" } } << none;
+        QTest::newRow("uninstall and install")
+                << QStringList { "--uninstall-plugins", "--install-plugins=x" } << int(InstallerChild) << ""
+                << Options { { "uninstall-plugins", "" }, { "install-plugins", "x" } } << none;
+        QTest::newRow("installer wins over pipe")
+                << QStringList { "--pipe=a", "--install-plugins=x" } << int(InstallerChild) << ""
+                << Options { { "pipe", "a" }, { "install-plugins", "x" } } << none;
+        QTest::newRow("positional ends the options")
+                << QStringList { "file.txt", "--pipe=a" } << int(InstallerWindow) << "" << Options()
+                << QStringList { "file.txt", "--pipe=a" };
+        QTest::newRow("terminator is not stored") << QStringList { "--", "--pipe=a" } << int(InstallerWindow)
+                                                  << "" << Options() << QStringList { "--pipe=a" };
+        QTest::newRow("repeated option keeps the last")
+                << QStringList { "--pipe=a", "--pipe=b" } << int(LabelWindow) << "b"
+                << Options { { "pipe", "b" } } << none;
+        QTest::newRow("lone quote stays") << QStringList { "--a=\"" } << int(InstallerWindow) << ""
+                                          << Options { { "a", "\"" } } << none;
+        QTest::newRow("value keeps its equals signs") << QStringList { "--a=b=c" } << int(InstallerWindow)
+                                                      << "" << Options { { "a", "b=c" } } << none;
+        QTest::newRow("single dash is positional") << QStringList { "-pipe=a", "--x" } << int(InstallerWindow)
+                                                   << "" << Options() << QStringList { "-pipe=a", "--x" };
+        QTest::newRow("names are case-sensitive") << QStringList { "--PIPE=a" } << int(InstallerWindow) << ""
+                                                  << Options { { "PIPE", "a" } } << none;
+    }
+    void parse()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, mode);
+        QFETCH(QString, pipeName);
+        QFETCH(Options, options);
+        QFETCH(QStringList, positionals);
+
+        const QStringList all = QStringList { "/Applications/Velumo.app/Contents/MacOS/Velumo" } + arguments;
+        CommandLine &commandLine = CommandLine::instance();
+        commandLine.parse(all);
+
+        QCOMPARE(commandLine.mode(), mode);
+        QCOMPARE(commandLine.pipeName(), pipeName);
+        QCOMPARE(commandLine.parser()->options(), options);
+        QCOMPARE(commandLine.parser()->positionals(), positionals);
+        QCOMPARE(commandLine.parser()->arguments(), all);
+        QCOMPARE(commandLine.installPluginsPath(), options.value("install-plugins").toString());
+        QCOMPARE(commandLine.hasUninstallPlugins(), options.contains("uninstall-plugins"));
+    }
+
+    void programPathAloneOrNothing()
+    {
+        for (const QStringList &arguments : { QStringList(), QStringList { "--pipe=a" } }) {
+            CommandLine::instance().parse(arguments);
+            QCOMPARE(CommandLine::instance().mode(), int(InstallerWindow));
+            QVERIFY(CommandLine::instance().parser()->options().isEmpty());
+            QVERIFY(CommandLine::instance().parser()->positionals().isEmpty());
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

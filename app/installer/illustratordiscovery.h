@@ -1,0 +1,18 @@
+#pragma once
+
+#include "installer/illustratorinstallation.h"
+
+#include <QStringList>
+#include <QVector>
+
+// The application folders the platform registers applications from.
+QStringList defaultApplicationFolders();
+
+// Whether something lies at `path`: a file, a folder or a link, even one whose target is gone.
+bool somethingAt(const QString &path);
+
+// Every installation of the host in `applicationFolders`: those of the release identifier first,
+// then those of the beta, each bundle its own record, in the order the platform lists them; no
+// filter, no sort. Logs what it finds. Blocks the calling thread while it reads the disk.
+QVector<IllustratorInstallation> findIllustratorInstallations(const QStringList &applicationFolders
+                                                              = defaultApplicationFolders());

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// One installation of the host found on this computer, a plain value.
+struct IllustratorInstallation
+{
+    // The bundle's display name, with " (Beta)" added for a beta whose name does not say so.
+    QString name;
+    // The leading integer of the bundle's version; 0 when it has none.
+    int majorVersion = 0;
+    QString appPath;
+    // "Plug-ins.localized/velumo.aip" in the folder holding the bundle, with native separators.
+    QString pluginPath;
+    // After discovery: something lies at pluginPath, even a dangling link. Afterwards the user's tick.
+    bool installed = false;
+};

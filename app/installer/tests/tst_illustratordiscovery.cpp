@@ -1,0 +1,106 @@
+#include "installertestsupport.h"
+
+#include "installer/illustratordiscovery.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace installertest;
+
+// Discovery of the host's installations over temporary application folders of fake bundles.
+class TestIllustratorDiscovery : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Release bundles first, then betas, each in the platform's order and each its own record, with
+    // every bundle whatever its version; other identifiers and unreadable bundles are not found.
+    void recordsAndLogLines()
+    {
+        QTemporaryDir apps, more;
+        const QString a = apps.path(), m = more.path();
+        QVERIFY(makeHostBundle(a + "/Illustrator 2021/Adobe Illustrator.app", releaseIdentifier, "25.2.1"));
+        QVERIFY(makeHostBundle(a + "/Illustrator CS5.app", releaseIdentifier, "15.0.2"));
+        QVERIFY(makeHostBundle(a + "/Illustrator CS6/Adobe Illustrator.app", releaseIdentifier, "16.0.0"));
+        QVERIFY(makeHostBundle(a + "/Illustrator Future/Adobe Illustrator.app", releaseIdentifier, "26.0"));
+        QVERIFY(makeHostBundle(a + "/Illustrator No Version/Adobe Illustrator.app", releaseIdentifier,
+                               QString()));
+        QVERIFY(makeHostBundle(a + "/Illustrator Odd/Adobe Illustrator.app", releaseIdentifier, "v24"));
+        QVERIFY(makeHostBundle(a + "/Illustrator Beta.app", betaIdentifier, "25.3"));
+        QVERIFY(makeHostBundle(a + "/Prerelease/Adobe Illustrator.app", betaIdentifier, "26.0.1"));
+        QVERIFY(makeHostBundle(a + "/Other/Other.app", "com.example.other", "25.0"));
+        QVERIFY(writeFile(a + "/Malformed/Malformed.app/Contents/Info.plist", "\x01 not a property list"));
+        QVERIFY(QDir().mkpath(a + "/Missing/Missing.app/Contents"));
+        QVERIFY(makeHostBundle(m + "/Adobe Illustrator.app", releaseIdentifier, "24.0"));
+
+        // Installed: a link to a build, a dangling link, a folder and a file copied by hand.
+        QVERIFY(writeFile(a + "/build.aip", "build"));
+        QVERIFY(QDir().mkpath(a + "/Illustrator 2021/Plug-ins.localized"));
+        QVERIFY(QFile::link(a + "/build.aip", a + "/Illustrator 2021/Plug-ins.localized/velumo.aip"));
+        QVERIFY(QDir().mkpath(a + "/Illustrator CS6/Plug-ins.localized"));
+        QVERIFY(QFile::link(a + "/gone.aip", a + "/Illustrator CS6/Plug-ins.localized/velumo.aip"));
+        QVERIFY(QDir().mkpath(a + "/Illustrator Future/Plug-ins.localized/velumo.aip"));
+        QVERIFY(writeFile(m + "/Plug-ins.localized/velumo.aip", "copied"));
+
+        const LogTail log;
+        const QVector<IllustratorInstallation> found = findIllustratorInstallations({ a, m });
+
+        struct Expected
+        {
+            QString name;
+            int major;
+            QString appPath;
+            QString pluginFolder;
+            bool installed;
+            QString version;
+        };
+        const QVector<Expected> expected = {
+            { "Adobe Illustrator", 25, a + "/Illustrator 2021/Adobe Illustrator.app", a + "/Illustrator 2021",
+              true, "25.2.1" },
+            { "Illustrator CS5", 15, a + "/Illustrator CS5.app", a, false, "15.0.2" },
+            { "Adobe Illustrator", 16, a + "/Illustrator CS6/Adobe Illustrator.app", a + "/Illustrator CS6",
+              true, "16.0.0" },
+            { "Adobe Illustrator", 26, a + "/Illustrator Future/Adobe Illustrator.app",
+              a + "/Illustrator Future", true, "26.0" },
+            { "Adobe Illustrator", 0, a + "/Illustrator No Version/Adobe Illustrator.app",
+              a + "/Illustrator No Version", false, "" },
+            { "Adobe Illustrator", 0, a + "/Illustrator Odd/Adobe Illustrator.app", a + "/Illustrator Odd",
+              false, "v24" },
+            { "Adobe Illustrator", 24, m + "/Adobe Illustrator.app", m, true, "24.0" },
+            { "Illustrator Beta", 25, a + "/Illustrator Beta.app", a, false, "25.3" },
+            { "Adobe Illustrator (Beta)", 26, a + "/Prerelease/Adobe Illustrator.app", a + "/Prerelease",
+              false, "26.0.1" },
+        };
+        QCOMPARE(found.size(), expected.size());
+        QStringList lines { "INFORMATION: Searching for Illustrator installations" };
+        for (int i = 0; i < found.size(); ++i) {
+            const Expected &e = expected[i];
+            QCOMPARE(found[i].name, e.name);
+            QCOMPARE(found[i].majorVersion, e.major);
+            QCOMPARE(found[i].appPath, e.appPath);
+            QCOMPARE(found[i].pluginPath, e.pluginFolder + "/Plug-ins.localized/velumo.aip");
+            QCOMPARE(found[i].installed, e.installed);
+            lines << QString("INFORMATION:  - Found '%1' at '%2', major version is %3, original was: %4")
+                             .arg(e.name, e.appPath, QString::number(e.major), e.version);
+        }
+        lines << "INFORMATION:  - Done";
+        QCOMPARE(log.lines(), lines);
+    }
+
+    void nothingFound()
+    {
+        QTemporaryDir apps;
+        const LogTail log;
+        QVERIFY(findIllustratorInstallations({ apps.path(), apps.path() + "/missing" }).isEmpty());
+        QCOMPARE(log.lines(), QStringList({ "INFORMATION: Searching for Illustrator installations",
+                                            "INFORMATION:  - Done" }));
+    }
+
+    void defaultFoldersFromTheEnvironment()
+    {
+        qputenv("VELUMO_APPLICATION_FOLDERS", "/first:/second folder");
+        QCOMPARE(defaultApplicationFolders(), QStringList({ "/first", "/second folder" }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIllustratorDiscovery)
+#include "tst_illustratordiscovery.moc"

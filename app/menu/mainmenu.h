@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QSharedPointer>
+
+class QMenuBar;
+
+namespace toolbox::qt::ui {
+class MenuManager;
+}
+
+// Fills a menu bar with the application's menus: "Help", and "Installer" before it in the installer
+// window. Each entry only emits its signal on the application controller. The menus stay on the
+// bar when the MainMenu goes; their entries then do nothing. GUI thread only.
+class MainMenu : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MainMenu(QMenuBar *menuBar);
+    ~MainMenu() override;
+
+private:
+    QSharedPointer<toolbox::qt::ui::MenuManager> manager;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+// An empty QObject of the application's own meta-object type; it carries nothing of its own.
+// GUI thread only.
+class MetaStore : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QmlWidget;
+
+// The application's only window: a fixed-size dialog-style window whose content is the start mode's
+// QML screen, with the application controller as the context property "app". It remembers its
+// position per mode, and a close while a pop-up menu is open only closes the menu.
+// Made and held by the controller; GUI thread only.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    MainWindow();
+    // Saves the position unless the window is minimised, maximised or full screen.
+    ~MainWindow() override;
+
+    // Restores the position, loads the mode's screen and sets the title; once, before show().
+    void initialise();
+
+    // The screens give the window their size; it stays fixed.
+    Q_INVOKABLE void resize(int w, int h);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void savePosition();
+
+    QmlWidget *qmlWidget = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+// The application's settings store: the user's preferences for the organisation and application
+// named at start-up. Every Settings object opens the same store, so a value written through one is
+// read through any other.
+//
+// Values keep their type across runs (ints, bools, points, dates), as the desktop system's native
+// preferences do: the store is a file of its own ("<Application>.vsettings" in the user's
+// configuration folder) written as a Qt data stream. GUI thread only.
+class Settings : public QObject
+{
+    Q_OBJECT
+public:
+    Settings();
+    ~Settings() override;
+
+    // Stores the value, a bool as the integer 0 or 1, then emits changed() with the value as passed.
+    Q_INVOKABLE void set(QString strName, QVariant val);
+    Q_INVOKABLE QVariant get(QString strName, QVariant def);
+    // Removes one key, or every key below a group; neither emits changed().
+    Q_INVOKABLE void removeValue(QString strName);
+    Q_INVOKABLE void removeFolder(QString strName);
+
+signals:
+    void changed(QString name, QVariant val);
+
+private:
+    QSettings settings;
+};

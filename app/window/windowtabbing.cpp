@@ -1,0 +1,3 @@
+#include "window/windowtabbing.h"
+
+void disableWindowTabbing(QWidget *) { }
