@@ -1,6 +1,11 @@
 import QtQuick 2.9
-import QtQuick.Templates 2.2 as T
+import RavelinUI 1.0
 
-// Placeholder that keeps the module complete until this control is written.
-T.Label {
+// A heading in the 1.0 look: a label in the theme's title font and colour.
+Label {
+    text: "title"
+    color: Theme.gTitleColor
+    font: Theme.gTitleFont
+    topPadding: Theme.gTitlePaddingTop
+    bottomPadding: Theme.gTitlePaddingBottom
 }

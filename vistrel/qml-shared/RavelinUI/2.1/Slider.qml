@@ -1,6 +1,19 @@
 import QtQuick 2.9
 import QtQuick.Templates 2.2 as T
+import RavelinUI 2.1
+import "../1.0/" as Internal
 
-// Placeholder that keeps the module complete until this control is written.
+// A slider without a handle: a rounded track filled in the theme's colour up to the value.
 T.Slider {
+    id: control
+
+    implicitWidth: Math.max(background.implicitWidth, handle.implicitWidth + leftPadding + rightPadding)
+    implicitHeight: 8
+    padding: 0
+
+    handle: Item {}
+    background: Internal.RoundedSliderTrack {
+        control: control
+        fillColor: Theme.gSliderIndicatorColor
+    }
 }

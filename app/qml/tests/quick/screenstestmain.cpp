@@ -1,0 +1,79 @@
+// Runs the application screens' QML tests with Qt Quick Test, in one process, headless.
+//
+// The screens are the ones compiled into the resources (qrc:/qml/...). Every test's engine sees the
+// context property "screens" (ScreensHarness):
+//   screens.freshApp() makes a new fake controller (FakeApp.qml) the context property "app" and
+//   returns it; call it before loading a screen;
+//   screens.openedUrls lists the addresses the screens asked the desktop to open.
+
+#include "vistrel/qmlwidget.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QUrl>
+#include <QtQuickTest>
+
+class ScreensHarness : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList openedUrls MEMBER openedUrls)
+
+public:
+    ScreensHarness()
+    {
+        for (const char *scheme : { "http", "https", "file", "mailto", "ftp" })
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+
+    void setEngine(QQmlEngine *engine) { this->engine = engine; }
+
+    Q_INVOKABLE QObject *freshApp()
+    {
+        delete app;
+        QQmlComponent component(engine, QUrl::fromLocalFile(QUICK_TEST_SOURCE_DIR "/FakeApp.qml"));
+        app = component.create();
+        if (!app)
+            qFatal("FakeApp.qml: %s", qPrintable(component.errorString()));
+        engine->rootContext()->setContextProperty(QStringLiteral("app"), app);
+        openedUrls.clear();
+        return app;
+    }
+
+public slots:
+    void open(const QUrl &url) { openedUrls << url.toString(); }
+
+private:
+    QQmlEngine *engine = nullptr;
+    QObject *app = nullptr;
+    QStringList openedUrls;
+};
+
+class QuickTestSetup : public QObject
+{
+    Q_OBJECT
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->addImportPath(QStringLiteral(":/qml-shared"));
+        harness.setEngine(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("screens"), &harness);
+    }
+
+private:
+    ScreensHarness harness;
+};
+
+int main(int argc, char **argv)
+{
+    // The controls' Ui singleton makes widgets, so the application object must be a QApplication; the
+    // first QmlWidget registers Ui with the module.
+    QApplication application(argc, argv);
+    delete new QmlWidget(nullptr);
+    QuickTestSetup setup;
+    return quick_test_main_with_setup(argc, argv, "screens_quicktests", QUICK_TEST_SOURCE_DIR, &setup);
+}
+
+#include "screenstestmain.moc"
