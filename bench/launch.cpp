@@ -15,7 +15,6 @@
 #include "virtualdisplay.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -151,7 +150,7 @@ void endProcess(pid_t pid, bool ownChild)
         ::waitpid(pid, nullptr, 0);
 }
 
-// The processes this program started (the host's plug-in starts the application), but the display.
+// The processes this program started (the host's plug-in starts the application), except the display.
 std::vector<pid_t> children(pid_t except)
 {
     std::vector<pid_t> found;
