@@ -1,5 +1,5 @@
-// The baseline program of the launch benchmark: a bare Qt Quick form in a widget window, shown as
-// soon as it is loaded.
+// The launch benchmark's baseline: a bare QQuickWidget showing a form with as many controls as the
+// label window, at its size, and nothing else.
 
 #include <QApplication>
 #include <QQuickWidget>
@@ -9,7 +9,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QQuickWidget form;
     form.setResizeMode(QQuickWidget::SizeRootObjectToView);
-    form.setSource(QUrl("qrc:/launch_bare.qml"));
+    form.setSource(QUrl(QStringLiteral("qrc:/launch_form.qml")));
     form.setFixedSize(600, 430);
     form.show();
     return application.exec();
