@@ -4,6 +4,7 @@
 
 #include "scriptedbundle.h"
 
+#include "envelopemesh.h"
 #include "host/sdk/hostcodes.h"
 #include "host/sim/documentjson.h"
 #include "host/sim/simhost.h"
@@ -55,14 +56,6 @@ int ClientPid(const QStringList &log)
     for (const QString &line : log)
         if (line.startsWith("pid "))
             return line.mid(4).toInt();
-    return 0;
-}
-
-int EnvelopeMesh(const hostsim::SimDocument &document)
-{
-    for (int id : document.inOrder())
-        if (document.art(id).type == hostsdk::kEnvelopeArt)
-            return document.art(id).envelopeMesh;
     return 0;
 }
 

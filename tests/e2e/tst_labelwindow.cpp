@@ -6,6 +6,7 @@
 
 #include "xdriver.h"
 
+#include "envelopemesh.h"
 #include "host/sdk/hostcodes.h"
 #include "host/sim/documentjson.h"
 #include "host/sim/simdocument.h"
@@ -51,14 +52,6 @@ QPointF ConeVertex(const Rect &label, double top, double bottom, int alignment, 
     const double rho = slantBottom + (slantTop - slantBottom) * row / rows;
     const QPointF apex((label.x0 + label.x1) / 2, label.y0 - slantBottom);
     return apex + QPointF(rho * std::sin(phi), rho * std::cos(phi));
-}
-
-int EnvelopeMesh(const hostsim::SimDocument &document)
-{
-    for (int id : document.inOrder())
-        if (document.art(id).type == hostsdk::kEnvelopeArt)
-            return document.art(id).envelopeMesh;
-    return 0;
 }
 
 } // namespace
