@@ -112,8 +112,7 @@ class PlainChange : public QUndoCommand
 public:
     PlainChange(QObject *object, const char *name, const QVariant &oldValue, const QVariant &newValue)
         : m_object(object), m_name(name), m_old(oldValue), m_new(newValue)
-    {
-    }
+    { }
     void undo() override { m_object->setProperty(m_name, m_old); }
     void redo() override
     {
@@ -149,12 +148,16 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-double medianOf(int repeats, const std::function<double()> &run)
+// The medians of two measurements taken in turns, so that a change in the machine's load weighs on both.
+std::pair<double, double> mediansInTurns(int repeats, const std::function<double()> &first,
+                                         const std::function<double()> &second)
 {
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i)
-        times.push_back(run());
-    return median(times);
+    std::vector<double> firstTimes, secondTimes;
+    for (int i = 0; i < repeats; ++i) {
+        firstTimes.push_back(first());
+        secondTimes.push_back(second());
+    }
+    return { median(firstTimes), median(secondTimes) };
 }
 
 double frameworkUndo(int changes)
@@ -245,13 +248,16 @@ double frameworkSerialise(int count)
     SubmodelsList source(document.get());
     SubmodelsList empty(document.get());
     SubmodelsList sameShape(document.get());
+    QVariantList sourceItems, sameShapeItems;
     for (int i = 0; i < count; ++i) {
         auto record = std::make_shared<Record>(document.get());
         for (int p = 0; p < 6; ++p)
             record->setDataProperty(propertyNames[p], sampleValue(p, i));
-        source.appendItem(record);
-        sameShape.appendItem(std::make_shared<Record>(document.get()));
+        sourceItems.append(variantFromSubmodel(record));
+        sameShapeItems.append(variantFromSubmodel(std::make_shared<Record>(document.get())));
     }
+    source.setItemsList(sourceItems);
+    sameShape.setItemsList(sameShapeItems);
     return seconds([&] {
         const QVariantMap map = source.serialize();
         empty.deserialize(map, false);
@@ -305,19 +311,20 @@ double plainSerialise(int count)
 int main(int argc, char **argv)
 {
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
-    const int repeats = smoke ? 1 : 5;
+    const int repeats = smoke ? 1 : 7;
     const int changes = smoke ? 100 : 10000;
     const int items = smoke ? 40 : 4000;
     const int records = smoke ? 100 : 10000;
     qRegisterMetaType<Record *>();
 
-    const double undoPlain = medianOf(repeats, [&] { return plainUndo(changes); });
-    const double undoFramework = medianOf(repeats, [&] { return frameworkUndo(changes); });
-    const double undoFrameworkLarge = medianOf(repeats, [&] { return frameworkUndo(4 * changes); });
+    const auto [undoPlain, undoFramework] = mediansInTurns(
+            repeats, [&] { return plainUndo(changes); }, [&] { return frameworkUndo(changes); });
+    const auto [undoSmall, undoLarge] = mediansInTurns(
+            repeats, [&] { return frameworkUndo(changes); }, [&] { return frameworkUndo(4 * changes); });
     std::printf("undo: %d changes, undo and redo: plain %.2f ms, framework %.2f ms; %d changes: %.2f ms\n",
-                changes, undoPlain * 1e3, undoFramework * 1e3, 4 * changes, undoFrameworkLarge * 1e3);
+                changes, undoPlain * 1e3, undoFramework * 1e3, 4 * changes, undoLarge * 1e3);
     std::printf("ratio undo %.2f (goal <= 3)\n", undoFramework / undoPlain);
-    std::printf("ratio undo_scaling %.2f (goal <= 1.3)\n", undoFrameworkLarge / 4 / undoFramework);
+    std::printf("ratio undo_scaling %.2f (goal <= 1.3)\n", undoLarge / 4 / undoSmall);
 
     std::vector<double> listPlainTimes, listFrameworkTimes;
     double listPlainPeak = 0, listFrameworkPeak = 0;
@@ -335,9 +342,10 @@ int main(int argc, char **argv)
     std::printf("ratio list %.2f (goal <= 2)\n", listFramework / listPlain);
     std::printf("ratio list_memory %.2f\n", listFrameworkPeak / listPlainPeak);
 
-    const double serialisePlain = medianOf(repeats, [&] { return plainSerialise(records); });
-    const double serialiseFramework = medianOf(repeats, [&] { return frameworkSerialise(records); });
-    std::printf("serialise: %d records of 6 properties, written and read twice: plain %.2f ms, framework %.2f ms\n",
+    const auto [serialisePlain, serialiseFramework] = mediansInTurns(
+            repeats, [&] { return plainSerialise(records); }, [&] { return frameworkSerialise(records); });
+    std::printf("serialise: %d records of 6 properties, written and read twice: plain %.2f ms, framework "
+                "%.2f ms\n",
                 records, serialisePlain * 1e3, serialiseFramework * 1e3);
     std::printf("ratio serialise %.2f (goal <= 3)\n", serialiseFramework / serialisePlain);
     return 0;

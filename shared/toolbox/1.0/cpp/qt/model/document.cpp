@@ -124,14 +124,12 @@ std::unique_ptr<Document::ISilencer> Document::silence()
 
 void Document::registerStore(std::shared_ptr<DataStore> store)
 {
-    const auto found = m_stores.find(store.get());
-    if (found != m_stores.end()) {
-        if (found->second.lock() == store)
+    const auto [entry, added] = m_stores.try_emplace(store.get(), store);
+    if (!added) {
+        if (entry->second.lock() == store)
             return;
         // The store registered at this address has died unseen; the new one takes its place.
-        found->second = store;
-    } else {
-        m_stores.emplace(store.get(), store);
+        entry->second = store;
     }
     connect(store.get(), &QObject::destroyed, this, &Document::unregisterStore, Qt::UniqueConnection);
 }

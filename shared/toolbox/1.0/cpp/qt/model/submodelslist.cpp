@@ -260,11 +260,13 @@ void SubmodelsList::readItems(const QVariant &data, bool reset)
     created.reserve(maps.size());
     for (const QMetaObject *storeClass : classes)
         created.append(variantFromSubmodel(storeFactory().createStore(*storeClass)));
-    for (int i = 0; i < created.size(); ++i) {
-        DataStore *item = storeIn(created.at(i));
-        item->addMaster(this);
+    {
         const auto silenced = storeFactory().silence();
-        item->deserialize(maps.at(i).toMap(), reset);
+        for (int i = 0; i < created.size(); ++i) {
+            DataStore *item = storeIn(created.at(i));
+            item->addMaster(this);
+            item->deserialize(maps.at(i).toMap(), reset);
+        }
     }
     setDataProperty(itemsKey, created);
 }
