@@ -63,6 +63,8 @@ class TestLabelWindow : public QObject
     QTemporaryDir m_folder;
     QProcess m_host;
     XDriver m_x;
+    // The label window of the run, so the next run never takes it for its own while it closes.
+    QString m_window;
 
     QString ResultPath() const { return m_folder.filePath("result.json"); }
 
@@ -80,7 +82,8 @@ class TestLabelWindow : public QObject
                        "--write", ResultPath(), "--draw", m_folder.filePath("result.svg") });
         if (!m_host.waitForStarted())
             return QString();
-        return m_x.waitForFocusedWindow(kWindowTitle);
+        m_window = m_x.waitForFocusedWindow(kWindowTitle);
+        return m_window;
     }
 
     bool WaitForHost()
@@ -103,6 +106,13 @@ private slots:
             m_host.kill();
             m_host.waitForFinished();
         }
+        // The application may still be on its way out after the host has ended the run.
+        if (!m_window.isEmpty() && !m_x.waitForWindowGone(m_window)) {
+            if (const qint64 pid = m_x.pid(m_window))
+                ::kill(pid_t(pid), SIGKILL);
+            QVERIFY(m_x.waitForWindowGone(m_window));
+        }
+        m_window.clear();
     }
 
     // Types a top diameter in the document's unit and presses Return, picks "Cone Bottom" and

@@ -1,9 +1,11 @@
 #include "xdriver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 #include <cstring>
 #include <xcb/xcb.h>
 
@@ -137,6 +139,21 @@ QString XDriver::read(const QString &window, int height)
     const QByteArray text
             = run({ "env", "OMP_THREAD_LIMIT=1", "tesseract", "stdin", "stdout" }, 60, &ok, png);
     return ok ? QString::fromUtf8(text).simplified() : QString();
+}
+
+bool XDriver::waitForWindowGone(const QString &window, int seconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < seconds * 1000) {
+        QProcess probe;
+        probe.start("xdotool", { "getwindowname", window });
+        if (probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit
+            && probe.exitCode() != 0)
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
 }
 
 bool XDriver::requestClose(const QString &window)

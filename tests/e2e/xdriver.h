@@ -35,6 +35,8 @@ public:
     QString read(const QString &window, int height);
     // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
     bool requestClose(const QString &window);
+    // Whether the window is gone (destroyed) within the time-out.
+    bool waitForWindowGone(const QString &window, int seconds = 60);
 
     // How many pixels of the picture inside `area` (the whole picture when empty) have the colour.
     static int countColour(const QImage &image, QRgb colour, QRect area = QRect());
