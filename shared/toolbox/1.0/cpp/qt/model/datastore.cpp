@@ -18,6 +18,7 @@
 #include <QVarLengthArray>
 
 #include <stdexcept>
+#include <vector>
 
 namespace toolbox::qt::model {
 
@@ -68,6 +69,44 @@ int notifyMethodIndex(const QMetaObject *meta, const QString &name)
         return found.value();
     const QByteArray signature = name.toLatin1() + "Changed()";
     return indices.insert(key, meta->indexOfMethod(signature.constData())).value();
+}
+
+// What registering a property name finds in a class: the name as a key and its own Qt property of that
+// name, if any. Kept once per class and name in each thread for classes with a static meta object, as
+// every store registers its properties on construction; a dynamic one may go with its object.
+struct RegisteredName
+{
+    QByteArray name;
+    QString key;
+    int propertyType = QMetaType::UnknownType; // UnknownType: none, or of a type unknown to the meta system
+    const char *propertyTypeName = nullptr; // null: no own Qt property of that name
+};
+
+RegisteredName lookUpName(const QMetaObject *meta, const char *name)
+{
+    RegisteredName found { QByteArray(name), QString::fromUtf8(name) };
+    for (int i = meta->propertyOffset(); i < meta->propertyCount() && !found.propertyTypeName; ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (qstrcmp(property.name(), name) != 0)
+            continue;
+        found.propertyType = property.userType();
+        found.propertyTypeName = property.typeName();
+    }
+    return found;
+}
+
+RegisteredName registeredName(const QMetaObject *meta, bool staticClass, const char *name)
+{
+    if (!staticClass)
+        return lookUpName(meta, name);
+    thread_local QHash<const QMetaObject *, std::vector<RegisteredName>> classes;
+    std::vector<RegisteredName> &names = classes[meta];
+    for (const RegisteredName &known : names) {
+        if (known.name == name)
+            return known;
+    }
+    names.push_back(lookUpName(meta, name));
+    return names.back();
 }
 
 // A copy of a master set to walk over, as the calls made for the masters may change the set.
@@ -159,6 +198,11 @@ void DataStore::notifyPropertyChanged(const QString &name)
     emitModelChanged();
 }
 
+bool DataStore::hasStaticClass() const
+{
+    return !d_ptr->metaObject;
+}
+
 bool DataStore::canRecordUndo() const
 {
     return !m_deserializing && m_document && m_document->isUndoEnabled();
@@ -179,26 +223,22 @@ void DataStore::pushUndoCommand(const QString &name, const CommandFactory &facto
 void DataStore::registerProperty(const char *name, const QVariant &defaultValue, const QVariant &minimum,
                                  const QVariant &maximum, int kind)
 {
-    const QString key = QString::fromUtf8(name);
-    if (m_properties.contains(key))
+    const RegisteredName registered = registeredName(metaObject(), hasStaticClass(), name);
+    const auto place = m_properties.lowerBound(registered.key);
+    if (place != m_properties.end() && place.key() == registered.key)
         throw std::runtime_error("Data property " + std::string(name)
                                  + " is being registered for the second time.");
+    if (registered.propertyTypeName && registered.propertyType == QMetaType::UnknownType)
+        throw error::exception(std::string(registered.propertyTypeName) + " is unknown to the meta system.",
+                               1);
     sDataPropertyInfo info;
-    info.valueType = info.propertyType = defaultValue.userType();
+    info.valueType = defaultValue.userType();
+    info.propertyType = registered.propertyTypeName ? registered.propertyType : info.valueType;
     info.defaultValue = info.value = defaultValue;
     info.minimum = minimum;
     info.maximum = maximum;
     info.kind = kind;
-    const QMetaObject *meta = metaObject();
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (qstrcmp(property.name(), name) != 0)
-            continue;
-        if (property.userType() == QMetaType::UnknownType)
-            throw error::exception(std::string(property.typeName()) + " is unknown to the meta system.", 1);
-        info.propertyType = property.userType();
-    }
-    m_properties.insert(key, info);
+    m_properties.insert(place, registered.key, info);
     if (kind == kindSubmodel) {
         if (const std::shared_ptr<DataStore> submodel = submodelFromVariant(defaultValue))
             submodel->addMaster(this);
@@ -335,9 +375,10 @@ void DataStore::setDataProperty(const QString &name, const QVariant &value)
 QVariantMap DataStore::serialize()
 {
     QVariantMap map;
+    // The properties come in the map's own order: each goes last.
     for (auto property = m_properties.begin(); property != m_properties.end(); ++property) {
         if (property->flags & flagSerialized)
-            map.insert(property.key(), propertyToVariant(property.key(), property.value()));
+            map.insert(map.cend(), property.key(), propertyToVariant(property.key(), property.value()));
     }
     map.insert(QStringLiteral("model_type"), QString::fromLatin1(metaObject()->className()));
     return map;
@@ -348,13 +389,13 @@ void DataStore::deserialize(const QVariantMap &data, bool reset)
     const DeserializingScope scope(m_deserializing);
     // The class is checked before anything is reset, so reading the wrong map leaves the store as it was.
     const auto type = data.find(QStringLiteral("model_type"));
-    const QString className = QString::fromLatin1(metaObject()->className());
-    if (type != data.end() && type->toString() != className) {
+    const QLatin1String ownClass(metaObject()->className());
+    if (type != data.end() && type->toString() != ownClass) {
         throw error::exception(
                 toUtf8StdString(
                         QStringLiteral("Can not convert models while reading, this should be handled by "
                                        "version upgrader. Expected model '%1', got '%2'")
-                                .arg(className, type->toString())),
+                                .arg(ownClass, type->toString())),
                 1);
     }
     if (reset)

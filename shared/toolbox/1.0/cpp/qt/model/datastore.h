@@ -108,6 +108,8 @@ private slots:
 private:
     bool isHeldWithoutUndo(const DataStore *submodel) const;
     bool canRecordUndo() const;
+    // Whether metaObject() is the class's own, lasting as long as the program, rather than a dynamic one.
+    bool hasStaticClass() const;
 
     Document *m_document;
     std::set<DataStore *> m_masters;
