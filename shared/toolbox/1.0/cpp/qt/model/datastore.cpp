@@ -401,9 +401,13 @@ void DataStore::deserialize(const QVariantMap &data, bool reset)
     if (reset)
         resetProperties();
     const int submodelType = qMetaTypeId<std::shared_ptr<DataStore>>();
+    // Both maps keep their keys in the same order: the property of an entry, if any, is at or after
+    // that of the entry before.
+    auto property = m_properties.begin();
     for (auto entry = data.begin(); entry != data.end(); ++entry) {
-        const auto property = m_properties.find(entry.key());
-        if (property == m_properties.end())
+        while (property != m_properties.end() && property.key() < entry.key())
+            ++property;
+        if (property == m_properties.end() || property.key() != entry.key())
             continue;
         if (!entry->isValid() && property->valueType != submodelType) {
             logError("Got invalid data for property " + entry.key());
