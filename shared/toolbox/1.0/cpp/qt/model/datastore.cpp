@@ -17,6 +17,7 @@
 #include <QMetaProperty>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -112,9 +113,29 @@ RegisteredName registeredName(const QMetaObject *meta, bool staticClass, const c
 // A copy of a master set to walk over, as the calls made for the masters may change the set.
 using MasterList = QVarLengthArray<DataStore *, 4>;
 
-MasterList copyOf(const std::set<DataStore *> &masters)
+template<typename Stores>
+MasterList copyOf(const Stores &masters)
 {
     return MasterList(masters.begin(), masters.end());
+}
+
+// Adds a store to a set kept in address order; false when it is there already.
+template<typename Stores>
+bool insertInOrder(Stores &stores, DataStore *store)
+{
+    const auto place = std::lower_bound(stores.begin(), stores.end(), store, std::less<DataStore *>());
+    if (place != stores.end() && *place == store)
+        return false;
+    stores.insert(place, store);
+    return true;
+}
+
+template<typename Stores>
+void eraseFrom(Stores &stores, DataStore *store)
+{
+    const auto place = std::lower_bound(stores.begin(), stores.end(), store, std::less<DataStore *>());
+    if (place != stores.end() && *place == store)
+        stores.erase(place);
 }
 
 // Restores a store's de-serialising flag however the read ends.
@@ -500,30 +521,30 @@ DataStore *DataStore::master() const
 
 std::set<DataStore *> DataStore::masterModels() const
 {
-    return m_masters;
+    return std::set<DataStore *>(m_masters.begin(), m_masters.end());
 }
 
 bool DataStore::addMaster(DataStore *master)
 {
-    if (!m_masters.insert(master).second)
+    if (!insertInOrder(m_masters, master))
         return false;
     // A master removed and added again is still watched.
-    if (m_watchedMasters.insert(master).second)
+    if (insertInOrder(m_watchedMasters, master))
         connect(master, &QObject::destroyed, this, &DataStore::rootDestroyed);
     return true;
 }
 
 void DataStore::removeMaster(DataStore *master)
 {
-    m_masters.erase(master);
+    eraseFrom(m_masters, master);
 }
 
 void DataStore::rootDestroyed(QObject *master)
 {
     // The master is past its own destructor by now: it is looked up by address only.
     DataStore *address = static_cast<DataStore *>(static_cast<void *>(master));
-    m_masters.erase(address);
-    m_watchedMasters.erase(address);
+    eraseFrom(m_masters, address);
+    eraseFrom(m_watchedMasters, address);
 }
 
 Document &DataStore::storeFactory() const

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QVarLengthArray>
 #include <QVariant>
 
 #include <functional>
@@ -112,9 +113,12 @@ private:
     bool hasStaticClass() const;
 
     Document *m_document;
-    std::set<DataStore *> m_masters;
+    // A set of stores in address order; a small array, as few masters hold one store.
+    using StoreSet = QVarLengthArray<DataStore *, 2>;
+
+    StoreSet m_masters;
     // The masters whose destruction this store is connected to: those in m_masters and any removed since.
-    std::set<DataStore *> m_watchedMasters;
+    StoreSet m_watchedMasters;
     bool m_deserializing = false;
     QMap<QString, sDataPropertyInfo> m_properties;
 };
