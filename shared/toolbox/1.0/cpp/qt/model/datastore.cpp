@@ -110,6 +110,17 @@ RegisteredName registeredName(const QMetaObject *meta, bool staticClass, const c
     return names.back();
 }
 
+// Room for the data properties of most stores, made at the first registration.
+constexpr std::size_t typicalPropertyCount = 8;
+
+// Where a property of that name is or would go in a list kept in name order.
+template<typename Properties>
+auto findPlace(Properties &properties, const QString &name)
+{
+    return std::lower_bound(properties.begin(), properties.end(), name,
+                            [](const auto &property, const QString &key) { return property.first < key; });
+}
+
 // A copy of a master set to walk over, as the calls made for the masters may change the set.
 using MasterList = QVarLengthArray<DataStore *, 4>;
 
@@ -219,6 +230,12 @@ void DataStore::notifyPropertyChanged(const QString &name)
     emitModelChanged();
 }
 
+DataStore::PropertyList::iterator DataStore::findProperty(const QString &name)
+{
+    const auto place = findPlace(m_properties, name);
+    return place != m_properties.end() && place->first == name ? place : m_properties.end();
+}
+
 bool DataStore::hasStaticClass() const
 {
     return !d_ptr->metaObject;
@@ -236,8 +253,9 @@ void DataStore::pushUndoCommand(const QString &name, const CommandFactory &facto
     CommandModel *command = factory(keyPathOf(name));
     if (!command)
         return;
-    const auto property = m_properties.constFind(name);
-    command->setMergeable(!name.isEmpty() && property != m_properties.constEnd() && property->mergeMode == 1);
+    const auto property = findProperty(name);
+    command->setMergeable(!name.isEmpty() && property != m_properties.end()
+                          && property->second.mergeMode == 1);
     m_document->undoStack()->push(command);
 }
 
@@ -245,8 +263,10 @@ void DataStore::registerProperty(const char *name, const QVariant &defaultValue,
                                  const QVariant &maximum, int kind)
 {
     const RegisteredName registered = registeredName(metaObject(), hasStaticClass(), name);
-    const auto place = m_properties.lowerBound(registered.key);
-    if (place != m_properties.end() && place.key() == registered.key)
+    if (m_properties.empty())
+        m_properties.reserve(typicalPropertyCount);
+    const auto place = findPlace(m_properties, registered.key);
+    if (place != m_properties.end() && place->first == registered.key)
         throw std::runtime_error("Data property " + std::string(name)
                                  + " is being registered for the second time.");
     if (registered.propertyTypeName && registered.propertyType == QMetaType::UnknownType)
@@ -259,7 +279,7 @@ void DataStore::registerProperty(const char *name, const QVariant &defaultValue,
     info.minimum = minimum;
     info.maximum = maximum;
     info.kind = kind;
-    m_properties.insert(place, registered.key, info);
+    m_properties.insert(place, { registered.key, std::move(info) });
     if (kind == kindSubmodel) {
         if (const std::shared_ptr<DataStore> submodel = submodelFromVariant(defaultValue))
             submodel->addMaster(this);
@@ -356,24 +376,28 @@ void DataStore::resetProperty(const QString &name)
 
 void DataStore::resetProperties()
 {
-    const QStringList names = m_properties.keys();
-    for (const QString &name : names)
+    QStringList names;
+    names.reserve(int(m_properties.size()));
+    for (const auto &property : m_properties)
+        names.append(property.first);
+    for (const QString &name : qAsConst(names))
         resetProperty(name);
 }
 
 bool DataStore::hasDataProperty(const QString &name) const
 {
-    return m_properties.contains(name);
+    const auto place = findPlace(m_properties, name);
+    return place != m_properties.end() && place->first == name;
 }
 
 DataStore::sDataPropertyInfo &DataStore::dataPropertyInfo(const QString &name)
 {
-    const auto found = m_properties.find(name);
+    const auto found = findProperty(name);
     if (found == m_properties.end()) {
         logError(name + " - data property not found.");
         throw error::exception("Data property not found: " + toUtf8StdString(name));
     }
-    return found.value();
+    return found->second;
 }
 
 const QVariant &DataStore::dataProperty(const QString &name)
@@ -383,13 +407,13 @@ const QVariant &DataStore::dataProperty(const QString &name)
 
 void DataStore::setDataProperty(const QString &name, const QVariant &value)
 {
-    const auto found = m_properties.find(name);
+    const auto found = findProperty(name);
     if (found == m_properties.end()) {
         const QString text = "Can not assign property " + name + " since it has never been registered.";
         logError(text);
         throw std::runtime_error(toUtf8StdString(text));
     }
-    if (assignProperty(name, found.value(), value))
+    if (assignProperty(name, found->second, value))
         notifyPropertyChanged(name);
 }
 
@@ -397,9 +421,9 @@ QVariantMap DataStore::serialize()
 {
     QVariantMap map;
     // The properties come in the map's own order: each goes last.
-    for (auto property = m_properties.begin(); property != m_properties.end(); ++property) {
-        if (property->flags & flagSerialized)
-            map.insert(map.cend(), property.key(), propertyToVariant(property.key(), property.value()));
+    for (const auto &property : m_properties) {
+        if (property.second.flags & flagSerialized)
+            map.insert(map.cend(), property.first, propertyToVariant(property.first, property.second));
     }
     map.insert(QStringLiteral("model_type"), QString::fromLatin1(metaObject()->className()));
     return map;
@@ -426,15 +450,15 @@ void DataStore::deserialize(const QVariantMap &data, bool reset)
     // that of the entry before.
     auto property = m_properties.begin();
     for (auto entry = data.begin(); entry != data.end(); ++entry) {
-        while (property != m_properties.end() && property.key() < entry.key())
+        while (property != m_properties.end() && property->first < entry.key())
             ++property;
-        if (property == m_properties.end() || property.key() != entry.key())
+        if (property == m_properties.end() || property->first != entry.key())
             continue;
-        if (!entry->isValid() && property->valueType != submodelType) {
+        if (!entry->isValid() && property->second.valueType != submodelType) {
             logError("Got invalid data for property " + entry.key());
-            setDataProperty(entry.key(), property->defaultValue);
+            setDataProperty(entry.key(), property->second.defaultValue);
         } else {
-            propertyFromVariant(entry.key(), property.value(), entry.value(), reset);
+            propertyFromVariant(entry.key(), property->second, entry.value(), reset);
         }
     }
     emitModelChanged();
@@ -451,16 +475,17 @@ void DataStore::emitModelChanged()
 
 QString DataStore::keyOfSubmodel(const DataStore *submodel)
 {
-    for (auto property = m_properties.begin(); property != m_properties.end(); ++property) {
-        if (property->kind == kindSubmodel && holdsSubmodel(property->value, submodel))
-            return property.key();
+    for (const auto &property : m_properties) {
+        if (property.second.kind == kindSubmodel && holdsSubmodel(property.second.value, submodel))
+            return property.first;
     }
     return {};
 }
 
 void DataStore::collectSubmodels(std::set<std::shared_ptr<DataStore>> &out, bool recursive)
 {
-    for (const sDataPropertyInfo &info : qAsConst(m_properties)) {
+    for (const auto &property : m_properties) {
+        const sDataPropertyInfo &info = property.second;
         if (info.kind != kindSubmodel)
             continue;
         const std::shared_ptr<DataStore> submodel = submodelFromVariant(info.value);
@@ -507,7 +532,8 @@ bool DataStore::isUndoExcluded()
 
 bool DataStore::isHeldWithoutUndo(const DataStore *submodel) const
 {
-    for (const sDataPropertyInfo &info : m_properties) {
+    for (const auto &property : m_properties) {
+        const sDataPropertyInfo &info = property.second;
         if (info.kind == kindSubmodel && !(info.flags & flagUndoable) && holdsSubmodel(info.value, submodel))
             return true;
     }
@@ -561,18 +587,18 @@ std::shared_ptr<DataStore> DataStore::sharedFromDocument() const
 
 void DataStore::setDataPropertyFlags(const QString &name, quint8 flags)
 {
-    const auto found = m_properties.find(name);
+    const auto found = findProperty(name);
     if (found == m_properties.end())
         throw std::runtime_error(toUtf8StdString("Data property " + name + " has not been registered."));
-    found->flags = flags;
+    found->second.flags = flags;
 }
 
 void DataStore::setDataPropertyMergeMode(const QString &name, int mode)
 {
-    const auto found = m_properties.find(name);
+    const auto found = findProperty(name);
     if (found == m_properties.end())
         throw std::runtime_error(toUtf8StdString("Data property " + name + " has not been registered."));
-    found->mergeMode = mode;
+    found->second.mergeMode = mode;
 }
 
 } // namespace toolbox::qt::model

@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace toolbox::qt::model {
 
@@ -58,7 +59,8 @@ public:
     virtual void resetProperty(const QString &name);
     virtual void resetProperties();
     virtual bool hasDataProperty(const QString &name) const;
-    // Both throw toolbox::error::exception "Data property not found: " + name for an unknown name.
+    // Both throw toolbox::error::exception "Data property not found: " + name for an unknown name. The
+    // reference they give holds until the store registers another property.
     virtual sDataPropertyInfo &dataPropertyInfo(const QString &name);
     virtual const QVariant &dataProperty(const QString &name);
     virtual void setDataProperty(const QString &name, const QVariant &value);
@@ -120,7 +122,12 @@ private:
     // The masters whose destruction this store is connected to: those in m_masters and any removed since.
     StoreSet m_watchedMasters;
     bool m_deserializing = false;
-    QMap<QString, sDataPropertyInfo> m_properties;
+    // The data properties in name order, in one array: a store has a few and reads them often.
+    using PropertyList = std::vector<std::pair<QString, sDataPropertyInfo>>;
+
+    PropertyList::iterator findProperty(const QString &name);
+
+    PropertyList m_properties;
 };
 
 // The sub-model a QVariant holds: the stored pointer for the shared-pointer type, otherwise whatever
