@@ -17,7 +17,9 @@
 #include <QMetaProperty>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace toolbox::qt::model {
 
@@ -70,12 +72,81 @@ int notifyMethodIndex(const QMetaObject *meta, const QString &name)
     return indices.insert(key, meta->indexOfMethod(signature.constData())).value();
 }
 
+// What registering a property name finds in a class: the name as a key and its own Qt property of that
+// name, if any. Kept once per class and name in each thread for classes with a static meta object, as
+// every store registers its properties on construction; a dynamic one may go with its object.
+struct RegisteredName
+{
+    QByteArray name;
+    QString key;
+    int propertyType = QMetaType::UnknownType; // UnknownType: none, or of a type unknown to the meta system
+    const char *propertyTypeName = nullptr; // null: no own Qt property of that name
+};
+
+RegisteredName lookUpName(const QMetaObject *meta, const char *name)
+{
+    RegisteredName found { QByteArray(name), QString::fromUtf8(name) };
+    for (int i = meta->propertyOffset(); i < meta->propertyCount() && !found.propertyTypeName; ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (qstrcmp(property.name(), name) != 0)
+            continue;
+        found.propertyType = property.userType();
+        found.propertyTypeName = property.typeName();
+    }
+    return found;
+}
+
+RegisteredName registeredName(const QMetaObject *meta, bool staticClass, const char *name)
+{
+    if (!staticClass)
+        return lookUpName(meta, name);
+    thread_local QHash<const QMetaObject *, std::vector<RegisteredName>> classes;
+    std::vector<RegisteredName> &names = classes[meta];
+    for (const RegisteredName &known : names) {
+        if (known.name == name)
+            return known;
+    }
+    names.push_back(lookUpName(meta, name));
+    return names.back();
+}
+
+// Room for the data properties of most stores, made at the first registration.
+constexpr std::size_t typicalPropertyCount = 8;
+
+// Where a property of that name is or would go in a list kept in name order.
+template<typename Properties>
+auto findPlace(Properties &properties, const QString &name)
+{
+    return std::lower_bound(properties.begin(), properties.end(), name,
+                            [](const auto &property, const QString &key) { return property.first < key; });
+}
+
 // A copy of a master set to walk over, as the calls made for the masters may change the set.
 using MasterList = QVarLengthArray<DataStore *, 4>;
 
-MasterList copyOf(const std::set<DataStore *> &masters)
+template<typename Stores>
+MasterList copyOf(const Stores &masters)
 {
     return MasterList(masters.begin(), masters.end());
+}
+
+// Adds a store to a set kept in address order; false when it is there already.
+template<typename Stores>
+bool insertInOrder(Stores &stores, DataStore *store)
+{
+    const auto place = std::lower_bound(stores.begin(), stores.end(), store, std::less<DataStore *>());
+    if (place != stores.end() && *place == store)
+        return false;
+    stores.insert(place, store);
+    return true;
+}
+
+template<typename Stores>
+void eraseFrom(Stores &stores, DataStore *store)
+{
+    const auto place = std::lower_bound(stores.begin(), stores.end(), store, std::less<DataStore *>());
+    if (place != stores.end() && *place == store)
+        stores.erase(place);
 }
 
 // Restores a store's de-serialising flag however the read ends.
@@ -159,6 +230,17 @@ void DataStore::notifyPropertyChanged(const QString &name)
     emitModelChanged();
 }
 
+DataStore::PropertyList::iterator DataStore::findProperty(const QString &name)
+{
+    const auto place = findPlace(m_properties, name);
+    return place != m_properties.end() && place->first == name ? place : m_properties.end();
+}
+
+bool DataStore::hasStaticClass() const
+{
+    return !d_ptr->metaObject;
+}
+
 bool DataStore::canRecordUndo() const
 {
     return !m_deserializing && m_document && m_document->isUndoEnabled();
@@ -171,34 +253,33 @@ void DataStore::pushUndoCommand(const QString &name, const CommandFactory &facto
     CommandModel *command = factory(keyPathOf(name));
     if (!command)
         return;
-    const auto property = m_properties.constFind(name);
-    command->setMergeable(!name.isEmpty() && property != m_properties.constEnd() && property->mergeMode == 1);
+    const auto property = findProperty(name);
+    command->setMergeable(!name.isEmpty() && property != m_properties.end()
+                          && property->second.mergeMode == 1);
     m_document->undoStack()->push(command);
 }
 
 void DataStore::registerProperty(const char *name, const QVariant &defaultValue, const QVariant &minimum,
                                  const QVariant &maximum, int kind)
 {
-    const QString key = QString::fromUtf8(name);
-    if (m_properties.contains(key))
+    const RegisteredName registered = registeredName(metaObject(), hasStaticClass(), name);
+    if (m_properties.empty())
+        m_properties.reserve(typicalPropertyCount);
+    const auto place = findPlace(m_properties, registered.key);
+    if (place != m_properties.end() && place->first == registered.key)
         throw std::runtime_error("Data property " + std::string(name)
                                  + " is being registered for the second time.");
+    if (registered.propertyTypeName && registered.propertyType == QMetaType::UnknownType)
+        throw error::exception(std::string(registered.propertyTypeName) + " is unknown to the meta system.",
+                               1);
     sDataPropertyInfo info;
-    info.valueType = info.propertyType = defaultValue.userType();
+    info.valueType = defaultValue.userType();
+    info.propertyType = registered.propertyTypeName ? registered.propertyType : info.valueType;
     info.defaultValue = info.value = defaultValue;
     info.minimum = minimum;
     info.maximum = maximum;
     info.kind = kind;
-    const QMetaObject *meta = metaObject();
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (qstrcmp(property.name(), name) != 0)
-            continue;
-        if (property.userType() == QMetaType::UnknownType)
-            throw error::exception(std::string(property.typeName()) + " is unknown to the meta system.", 1);
-        info.propertyType = property.userType();
-    }
-    m_properties.insert(key, info);
+    m_properties.insert(place, { registered.key, std::move(info) });
     if (kind == kindSubmodel) {
         if (const std::shared_ptr<DataStore> submodel = submodelFromVariant(defaultValue))
             submodel->addMaster(this);
@@ -295,24 +376,28 @@ void DataStore::resetProperty(const QString &name)
 
 void DataStore::resetProperties()
 {
-    const QStringList names = m_properties.keys();
-    for (const QString &name : names)
+    QStringList names;
+    names.reserve(int(m_properties.size()));
+    for (const auto &property : m_properties)
+        names.append(property.first);
+    for (const QString &name : qAsConst(names))
         resetProperty(name);
 }
 
 bool DataStore::hasDataProperty(const QString &name) const
 {
-    return m_properties.contains(name);
+    const auto place = findPlace(m_properties, name);
+    return place != m_properties.end() && place->first == name;
 }
 
 DataStore::sDataPropertyInfo &DataStore::dataPropertyInfo(const QString &name)
 {
-    const auto found = m_properties.find(name);
+    const auto found = findProperty(name);
     if (found == m_properties.end()) {
         logError(name + " - data property not found.");
         throw error::exception("Data property not found: " + toUtf8StdString(name));
     }
-    return found.value();
+    return found->second;
 }
 
 const QVariant &DataStore::dataProperty(const QString &name)
@@ -322,22 +407,23 @@ const QVariant &DataStore::dataProperty(const QString &name)
 
 void DataStore::setDataProperty(const QString &name, const QVariant &value)
 {
-    const auto found = m_properties.find(name);
+    const auto found = findProperty(name);
     if (found == m_properties.end()) {
         const QString text = "Can not assign property " + name + " since it has never been registered.";
         logError(text);
         throw std::runtime_error(toUtf8StdString(text));
     }
-    if (assignProperty(name, found.value(), value))
+    if (assignProperty(name, found->second, value))
         notifyPropertyChanged(name);
 }
 
 QVariantMap DataStore::serialize()
 {
     QVariantMap map;
-    for (auto property = m_properties.begin(); property != m_properties.end(); ++property) {
-        if (property->flags & flagSerialized)
-            map.insert(property.key(), propertyToVariant(property.key(), property.value()));
+    // The properties come in the map's own order: each goes last.
+    for (const auto &property : m_properties) {
+        if (property.second.flags & flagSerialized)
+            map.insert(map.cend(), property.first, propertyToVariant(property.first, property.second));
     }
     map.insert(QStringLiteral("model_type"), QString::fromLatin1(metaObject()->className()));
     return map;
@@ -348,27 +434,31 @@ void DataStore::deserialize(const QVariantMap &data, bool reset)
     const DeserializingScope scope(m_deserializing);
     // The class is checked before anything is reset, so reading the wrong map leaves the store as it was.
     const auto type = data.find(QStringLiteral("model_type"));
-    const QString className = QString::fromLatin1(metaObject()->className());
-    if (type != data.end() && type->toString() != className) {
+    const QLatin1String ownClass(metaObject()->className());
+    if (type != data.end() && type->toString() != ownClass) {
         throw error::exception(
                 toUtf8StdString(
                         QStringLiteral("Can not convert models while reading, this should be handled by "
                                        "version upgrader. Expected model '%1', got '%2'")
-                                .arg(className, type->toString())),
+                                .arg(ownClass, type->toString())),
                 1);
     }
     if (reset)
         resetProperties();
     const int submodelType = qMetaTypeId<std::shared_ptr<DataStore>>();
+    // Both maps keep their keys in the same order: the property of an entry, if any, is at or after
+    // that of the entry before.
+    auto property = m_properties.begin();
     for (auto entry = data.begin(); entry != data.end(); ++entry) {
-        const auto property = m_properties.find(entry.key());
-        if (property == m_properties.end())
+        while (property != m_properties.end() && property->first < entry.key())
+            ++property;
+        if (property == m_properties.end() || property->first != entry.key())
             continue;
-        if (!entry->isValid() && property->valueType != submodelType) {
+        if (!entry->isValid() && property->second.valueType != submodelType) {
             logError("Got invalid data for property " + entry.key());
-            setDataProperty(entry.key(), property->defaultValue);
+            setDataProperty(entry.key(), property->second.defaultValue);
         } else {
-            propertyFromVariant(entry.key(), property.value(), entry.value(), reset);
+            propertyFromVariant(entry.key(), property->second, entry.value(), reset);
         }
     }
     emitModelChanged();
@@ -385,16 +475,17 @@ void DataStore::emitModelChanged()
 
 QString DataStore::keyOfSubmodel(const DataStore *submodel)
 {
-    for (auto property = m_properties.begin(); property != m_properties.end(); ++property) {
-        if (property->kind == kindSubmodel && holdsSubmodel(property->value, submodel))
-            return property.key();
+    for (const auto &property : m_properties) {
+        if (property.second.kind == kindSubmodel && holdsSubmodel(property.second.value, submodel))
+            return property.first;
     }
     return {};
 }
 
 void DataStore::collectSubmodels(std::set<std::shared_ptr<DataStore>> &out, bool recursive)
 {
-    for (const sDataPropertyInfo &info : qAsConst(m_properties)) {
+    for (const auto &property : m_properties) {
+        const sDataPropertyInfo &info = property.second;
         if (info.kind != kindSubmodel)
             continue;
         const std::shared_ptr<DataStore> submodel = submodelFromVariant(info.value);
@@ -441,7 +532,8 @@ bool DataStore::isUndoExcluded()
 
 bool DataStore::isHeldWithoutUndo(const DataStore *submodel) const
 {
-    for (const sDataPropertyInfo &info : m_properties) {
+    for (const auto &property : m_properties) {
+        const sDataPropertyInfo &info = property.second;
         if (info.kind == kindSubmodel && !(info.flags & flagUndoable) && holdsSubmodel(info.value, submodel))
             return true;
     }
@@ -455,30 +547,30 @@ DataStore *DataStore::master() const
 
 std::set<DataStore *> DataStore::masterModels() const
 {
-    return m_masters;
+    return std::set<DataStore *>(m_masters.begin(), m_masters.end());
 }
 
 bool DataStore::addMaster(DataStore *master)
 {
-    if (!m_masters.insert(master).second)
+    if (!insertInOrder(m_masters, master))
         return false;
     // A master removed and added again is still watched.
-    if (m_watchedMasters.insert(master).second)
+    if (insertInOrder(m_watchedMasters, master))
         connect(master, &QObject::destroyed, this, &DataStore::rootDestroyed);
     return true;
 }
 
 void DataStore::removeMaster(DataStore *master)
 {
-    m_masters.erase(master);
+    eraseFrom(m_masters, master);
 }
 
 void DataStore::rootDestroyed(QObject *master)
 {
     // The master is past its own destructor by now: it is looked up by address only.
     DataStore *address = static_cast<DataStore *>(static_cast<void *>(master));
-    m_masters.erase(address);
-    m_watchedMasters.erase(address);
+    eraseFrom(m_masters, address);
+    eraseFrom(m_watchedMasters, address);
 }
 
 Document &DataStore::storeFactory() const
@@ -495,18 +587,18 @@ std::shared_ptr<DataStore> DataStore::sharedFromDocument() const
 
 void DataStore::setDataPropertyFlags(const QString &name, quint8 flags)
 {
-    const auto found = m_properties.find(name);
+    const auto found = findProperty(name);
     if (found == m_properties.end())
         throw std::runtime_error(toUtf8StdString("Data property " + name + " has not been registered."));
-    found->flags = flags;
+    found->second.flags = flags;
 }
 
 void DataStore::setDataPropertyMergeMode(const QString &name, int mode)
 {
-    const auto found = m_properties.find(name);
+    const auto found = findProperty(name);
     if (found == m_properties.end())
         throw std::runtime_error(toUtf8StdString("Data property " + name + " has not been registered."));
-    found->mergeMode = mode;
+    found->second.mergeMode = mode;
 }
 
 } // namespace toolbox::qt::model

@@ -2,12 +2,14 @@
 
 #include <QMap>
 #include <QObject>
+#include <QVarLengthArray>
 #include <QVariant>
 
 #include <functional>
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace toolbox::qt::model {
 
@@ -57,7 +59,8 @@ public:
     virtual void resetProperty(const QString &name);
     virtual void resetProperties();
     virtual bool hasDataProperty(const QString &name) const;
-    // Both throw toolbox::error::exception "Data property not found: " + name for an unknown name.
+    // Both throw toolbox::error::exception "Data property not found: " + name for an unknown name. The
+    // reference they give holds until the store registers another property.
     virtual sDataPropertyInfo &dataPropertyInfo(const QString &name);
     virtual const QVariant &dataProperty(const QString &name);
     virtual void setDataProperty(const QString &name, const QVariant &value);
@@ -108,13 +111,23 @@ private slots:
 private:
     bool isHeldWithoutUndo(const DataStore *submodel) const;
     bool canRecordUndo() const;
+    // Whether metaObject() is the class's own, lasting as long as the program, rather than a dynamic one.
+    bool hasStaticClass() const;
 
     Document *m_document;
-    std::set<DataStore *> m_masters;
+    // A set of stores in address order; a small array, as few masters hold one store.
+    using StoreSet = QVarLengthArray<DataStore *, 2>;
+
+    StoreSet m_masters;
     // The masters whose destruction this store is connected to: those in m_masters and any removed since.
-    std::set<DataStore *> m_watchedMasters;
+    StoreSet m_watchedMasters;
     bool m_deserializing = false;
-    QMap<QString, sDataPropertyInfo> m_properties;
+    // The data properties in name order, in one array: a store has a few and reads them often.
+    using PropertyList = std::vector<std::pair<QString, sDataPropertyInfo>>;
+
+    PropertyList::iterator findProperty(const QString &name);
+
+    PropertyList m_properties;
 };
 
 // The sub-model a QVariant holds: the stored pointer for the shared-pointer type, otherwise whatever
