@@ -20,8 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
@@ -70,11 +70,25 @@ void prepareEnvironment(const fs::path &folder, const std::string &display)
     ::setenv("VELUMO_UPDATE_HOST", "127.0.0.1:9", 1);
 }
 
+// A file of /proc/<pid>, empty when the process is gone (its files then fail to read, which a
+// stream would report by throwing).
+std::string procFile(pid_t pid, const char *name)
+{
+    const int fd = ::open(("/proc/" + std::to_string(pid) + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+    std::string text;
+    if (fd < 0)
+        return text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(got));
+    ::close(fd);
+    return text;
+}
+
 // The fields of /proc/<pid>/stat after the command name; empty when the process is gone.
 std::vector<std::string> statFields(pid_t pid)
 {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string text = procFile(pid, "stat");
     const std::size_t end = text.rfind(')');
     std::vector<std::string> fields;
     if (end == std::string::npos)
@@ -115,7 +129,7 @@ void waitUntilQuiet(pid_t pid)
 
 long peakMemoryKiB(pid_t pid)
 {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::istringstream status(procFile(pid, "status"));
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0)
             return std::stol(line.substr(6));

@@ -35,6 +35,11 @@ function(_velumo_register_test test_name target_file)
   set_tests_properties(${test_name} PROPERTIES
     LABELS "${T_LABELS}"
     ENVIRONMENT "QT_QPA_PLATFORM=${platform};QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Default;XDG_RUNTIME_DIR=${base}/runtime;XDG_CONFIG_HOME=${base}/config;TMPDIR=${base}/tmp;LSAN_OPTIONS=suppressions=${VELUMO_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1;VELUMO_UPDATE_HOST=127.0.0.1:9;${T_ENVIRONMENT}")
+  if(T_XVFB)
+    # A test that types into a real window races the program it drives; on a machine busy with the
+    # rest of the suite its keys can arrive before the window takes them, so it runs alone.
+    set_tests_properties(${test_name} PROPERTIES RUN_SERIAL ON)
+  endif()
 endfunction()
 
 function(velumo_add_test)
