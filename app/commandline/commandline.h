@@ -19,7 +19,7 @@ public:
     // make the installer child, else "pipe" the label window, else the installer window.
     void parse(const QStringList &arguments);
 
-    int mode() const { return mode_; }
+    StartMode mode() const { return mode_; }
     // The pipe's name in the label window mode; possibly empty.
     QString pipeName() const { return pipeName_; }
     // Null until the first parse.
@@ -30,7 +30,7 @@ public:
 private:
     CommandLine() = default;
 
-    int mode_ = Unset;
+    StartMode mode_ = Unset;
     QString pipeName_;
     std::unique_ptr<CommandLineParser> parser_;
 };

@@ -56,7 +56,7 @@ GlobalInitializer::~GlobalInitializer()
 
 void GlobalInitializer::init()
 {
-    const int mode = CommandLine::instance().mode();
+    const StartMode mode = CommandLine::instance().mode();
     Logger::instance().init("Velumo", mode == InstallerChild ? "installation-plugin.txt" : "application.txt");
     toolbox::error::add_handler(logErrorEvent);
     toolbox::error::add_handler(logUserMessage);

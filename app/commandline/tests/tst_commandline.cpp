@@ -4,6 +4,7 @@
 
 using Options = QMap<QString, QVariant>;
 Q_DECLARE_METATYPE(Options)
+Q_DECLARE_METATYPE(StartMode)
 
 class TestCommandLine : public QObject
 {
@@ -13,51 +14,50 @@ private slots:
     void parse_data()
     {
         QTest::addColumn<QStringList>("arguments"); // after the program path
-        QTest::addColumn<int>("mode");
+        QTest::addColumn<StartMode>("mode");
         QTest::addColumn<QString>("pipeName");
         QTest::addColumn<Options>("options");
         QTest::addColumn<QStringList>("positionals");
 
         const QStringList none;
-        QTest::newRow("no arguments") << none << int(InstallerWindow) << "" << Options() << none;
-        QTest::newRow("pipe") << QStringList { "--pipe=abc" } << int(LabelWindow) << "abc"
+        QTest::newRow("no arguments") << none << InstallerWindow << "" << Options() << none;
+        QTest::newRow("pipe") << QStringList { "--pipe=abc" } << LabelWindow << "abc"
                               << Options { { "pipe", "abc" } } << none;
-        QTest::newRow("pipe alone") << QStringList { "--pipe" } << int(LabelWindow) << ""
+        QTest::newRow("pipe alone") << QStringList { "--pipe" } << LabelWindow << ""
                                     << Options { { "pipe", "" } } << none;
         QTest::newRow("pipe with empty name")
-                << QStringList { "--pipe=" } << int(LabelWindow) << "" << Options { { "pipe", "" } } << none;
-        QTest::newRow("quoted plan") << QStringList { "--install-plugins=\"/tmp/plan\"" }
-                                     << int(InstallerChild) << ""
-                                     << Options { { "install-plugins", "/tmp/plan" } } << none;
-        QTest::newRow("empty plan") << QStringList { "--install-plugins=" } << int(InstallerChild) << ""
+                << QStringList { "--pipe=" } << LabelWindow << "" << Options { { "pipe", "" } } << none;
+        QTest::newRow("quoted plan") << QStringList { "--install-plugins=\"/tmp/plan\"" } << InstallerChild
+                                     << "" << Options { { "install-plugins", "/tmp/plan" } } << none;
+        QTest::newRow("empty plan") << QStringList { "--install-plugins=" } << InstallerChild << ""
                                     << Options { { "install-plugins", "" } } << none;
         QTest::newRow("uninstall and install")
-                << QStringList { "--uninstall-plugins", "--install-plugins=x" } << int(InstallerChild) << ""
+                << QStringList { "--uninstall-plugins", "--install-plugins=x" } << InstallerChild << ""
                 << Options { { "uninstall-plugins", "" }, { "install-plugins", "x" } } << none;
         QTest::newRow("installer wins over pipe")
-                << QStringList { "--pipe=a", "--install-plugins=x" } << int(InstallerChild) << ""
+                << QStringList { "--pipe=a", "--install-plugins=x" } << InstallerChild << ""
                 << Options { { "pipe", "a" }, { "install-plugins", "x" } } << none;
         QTest::newRow("positional ends the options")
-                << QStringList { "file.txt", "--pipe=a" } << int(InstallerWindow) << "" << Options()
+                << QStringList { "file.txt", "--pipe=a" } << InstallerWindow << "" << Options()
                 << QStringList { "file.txt", "--pipe=a" };
-        QTest::newRow("terminator is not stored") << QStringList { "--", "--pipe=a" } << int(InstallerWindow)
-                                                  << "" << Options() << QStringList { "--pipe=a" };
+        QTest::newRow("terminator is not stored") << QStringList { "--", "--pipe=a" } << InstallerWindow << ""
+                                                  << Options() << QStringList { "--pipe=a" };
         QTest::newRow("repeated option keeps the last")
-                << QStringList { "--pipe=a", "--pipe=b" } << int(LabelWindow) << "b"
-                << Options { { "pipe", "b" } } << none;
-        QTest::newRow("lone quote stays") << QStringList { "--a=\"" } << int(InstallerWindow) << ""
-                                          << Options { { "a", "\"" } } << none;
-        QTest::newRow("value keeps its equals signs") << QStringList { "--a=b=c" } << int(InstallerWindow)
-                                                      << "" << Options { { "a", "b=c" } } << none;
-        QTest::newRow("single dash is positional") << QStringList { "-pipe=a", "--x" } << int(InstallerWindow)
+                << QStringList { "--pipe=a", "--pipe=b" } << LabelWindow << "b" << Options { { "pipe", "b" } }
+                << none;
+        QTest::newRow("lone quote stays")
+                << QStringList { "--a=\"" } << InstallerWindow << "" << Options { { "a", "\"" } } << none;
+        QTest::newRow("value keeps its equals signs")
+                << QStringList { "--a=b=c" } << InstallerWindow << "" << Options { { "a", "b=c" } } << none;
+        QTest::newRow("single dash is positional") << QStringList { "-pipe=a", "--x" } << InstallerWindow
                                                    << "" << Options() << QStringList { "-pipe=a", "--x" };
-        QTest::newRow("names are case-sensitive") << QStringList { "--PIPE=a" } << int(InstallerWindow) << ""
-                                                  << Options { { "PIPE", "a" } } << none;
+        QTest::newRow("names are case-sensitive")
+                << QStringList { "--PIPE=a" } << InstallerWindow << "" << Options { { "PIPE", "a" } } << none;
     }
     void parse()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(int, mode);
+        QFETCH(StartMode, mode);
         QFETCH(QString, pipeName);
         QFETCH(Options, options);
         QFETCH(QStringList, positionals);
@@ -79,7 +79,7 @@ private slots:
     {
         for (const QStringList &arguments : { QStringList(), QStringList { "--pipe=a" } }) {
             CommandLine::instance().parse(arguments);
-            QCOMPARE(CommandLine::instance().mode(), int(InstallerWindow));
+            QCOMPARE(CommandLine::instance().mode(), InstallerWindow);
             QVERIFY(CommandLine::instance().parser()->options().isEmpty());
             QVERIFY(CommandLine::instance().parser()->positionals().isEmpty());
         }

@@ -46,7 +46,7 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(bool, noFilesLine);
         CommandLine::instance().parse(QStringList { "Velumo" } + arguments);
-        QCOMPARE(CommandLine::instance().mode(), int(InstallerChild));
+        QCOMPARE(CommandLine::instance().mode(), InstallerChild);
         const int before = logText().size();
 
         QCOMPARE(runInstallerChild(CommandLine::instance()), exitCode);
