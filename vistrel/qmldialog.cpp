@@ -1,25 +1,20 @@
 #include "vistrel/qmldialog.h"
 
 #include "vistrel/iqmldialogserialization.h"
+#include "vistrel/popupmenus.h"
 #include "vistrel/qmlwidget.h"
+#include "vistrel/screenfit.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
-#include <QMenu>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <exception>
 
 namespace {
-
-// A rectangle that meets some screen by no more than this many square pixels is moved to the
-// primary screen, so a dialog never opens where the user cannot reach it.
-const qint64 minimumVisibleArea = 2500;
 
 QVariant rootValue(QObject *root, const char *name, const QVariant &fallback)
 {
@@ -42,16 +37,6 @@ QSize toSize(const QVariant &value)
     if (value.canConvert<QSizeF>() && value.userType() != QMetaType::QString)
         return value.toSizeF().toSize();
     return QSize(-1, -1);
-}
-
-bool meetsAScreen(const QRect &rectangle)
-{
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const QRect common = rectangle.intersected(screen->geometry());
-        if (qint64(common.width()) * common.height() > minimumVisibleArea)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -125,26 +110,16 @@ void QmlDialog::restoreGeometryLater()
         return;
     const QVariant stored = serialization->load(serializeKey, QVariant(QRect()));
     if (!stored.isNull()) {
-        QRect rectangle = stored.toRect();
-        if (rectangle.isValid()) {
-            if (!meetsAScreen(rectangle) && QGuiApplication::primaryScreen())
-                rectangle.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-            setGeometry(rectangle);
-        }
+        const QRect rectangle = stored.toRect();
+        if (rectangle.isValid())
+            setGeometry(fitToScreens(rectangle));
     }
     serialization->geometryRestored();
 }
 
 void QmlDialog::closeEvent(QCloseEvent *event)
 {
-    bool closedAMenu = false;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowType() == Qt::Popup && qobject_cast<QMenu *>(window)) {
-            window->close();
-            closedAMenu = true;
-        }
-    }
-    if (closedAMenu)
+    if (closeOpenPopupMenus())
         event->ignore();
 }
 

@@ -1,12 +1,12 @@
 #include "controller/appcontroller.h"
 
 #include "commandline/commandline.h"
-#include "controller/standardlocations.h"
 #include "controller/updatecheckerbridge.h"
 #include "errors/exceptionboundary.h"
 #include "log/logger.h"
 #include "log/logstream.h"
 #include "pipe/iserverconnection.h"
+#include "settings/standardlocations.h"
 #include "system/stringconversions.h"
 
 #include "messages.pb.h"
@@ -66,7 +66,7 @@ AppController::AppController() : AppController(connectInLabelWindowMode()) { }
 
 AppController::AppController(std::shared_ptr<tzpipe::IServerConnection> connection)
     : pipeConnection(std::move(connection)),
-      updateChecker(QSharedPointer<IUpdateCheckerBridge>(new UpdateCheckerBridge))
+      updateChecker(QSharedPointer<IUpdateCheckerBridge>(new UpdateCheckerBridge(settings())))
 {
     updateChecker.checkOnStartup();
 }
@@ -89,7 +89,7 @@ void AppController::close()
 std::shared_ptr<MainWindow> AppController::window()
 {
     if (!window_)
-        window_ = std::make_shared<MainWindow>();
+        window_ = std::make_shared<MainWindow>(CommandLine::instance().mode(), settings(), this);
     return window_;
 }
 

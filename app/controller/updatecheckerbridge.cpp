@@ -1,8 +1,8 @@
 #include "controller/updatecheckerbridge.h"
 
-#include "controller/appcontroller.h"
 #include "log/logger.h"
 #include "log/logstream.h"
+#include "window/settings.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +12,9 @@ const QString checkForUpdatesKey = QStringLiteral("UpdateChecker/CheckForUpdates
 const QString includingBetasKey = QStringLiteral("UpdateChecker/IncludingBetas");
 const QString lastUpdateCheckedKey = QStringLiteral("UpdateChecker/LastUpdateChecked");
 } // namespace
+
+UpdateCheckerBridge::UpdateCheckerBridge(std::shared_ptr<Settings> settings) : settings(std::move(settings))
+{ }
 
 QString UpdateCheckerBridge::appName() const
 {
@@ -25,27 +28,27 @@ QString UpdateCheckerBridge::appVersion() const
 
 bool UpdateCheckerBridge::isDisabled() const
 {
-    return appSettings()->get(disabledKey, false).toBool();
+    return settings->get(disabledKey, false).toBool();
 }
 
 bool UpdateCheckerBridge::notifyAboutUpdates() const
 {
-    return appSettings()->get(checkForUpdatesKey, true).toBool();
+    return settings->get(checkForUpdatesKey, true).toBool();
 }
 
 bool UpdateCheckerBridge::includingBetas() const
 {
-    return appSettings()->get(includingBetasKey, false).toBool();
+    return settings->get(includingBetasKey, false).toBool();
 }
 
 QDate UpdateCheckerBridge::lastUpdateChecked() const
 {
-    return appSettings()->get(lastUpdateCheckedKey, QDate()).toDate();
+    return settings->get(lastUpdateCheckedKey, QDate()).toDate();
 }
 
 void UpdateCheckerBridge::setLastUpdateChecked(QDate date)
 {
-    appSettings()->set(lastUpdateCheckedKey, date);
+    settings->set(lastUpdateCheckedKey, date);
 }
 
 void UpdateCheckerBridge::log(QString line)

@@ -1,11 +1,11 @@
 #include "errors/qterrorhandling.h"
 
-#include "controller/standardlocations.h"
 #include "errors/eventreport.h"
 #include "errors/nativealerts.h"
-#include "window/mainwindow.h"
+#include "settings/standardlocations.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QTimer>
@@ -34,7 +34,7 @@ QWidget *alertWindow()
     if (QWidget *active = QApplication::activeWindow())
         return active;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<MainWindow *>(widget))
+        if (qobject_cast<QMainWindow *>(widget))
             return widget;
     }
     return nullptr;

@@ -1,58 +1,45 @@
 #include "window/mainwindow.h"
 
-#include "commandline/commandline.h"
-#include "controller/appcontroller.h"
+#include "vistrel/popupmenus.h"
 #include "vistrel/qmlwidget.h"
-#include "window/screenfit.h"
+#include "vistrel/screenfit.h"
 #include "window/settings.h"
 #include "window/windowtabbing.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenu>
 #include <QQmlContext>
 
 namespace {
 
-QString positionKey()
+// What each window mode shows, and the settings key under which it keeps its position.
+struct ModeWindow
 {
-    switch (CommandLine::instance().mode()) {
-    case LabelWindow:
-        return QStringLiteral("PluginWindowPos");
-    case InstallerWindow:
-        return QStringLiteral("InstallerWindowPos");
-    default:
-        return QString();
-    }
-}
+    StartMode mode;
+    const char *positionKey;
+    const char *screen;
+    const char *title;
+};
 
-QUrl screenSource()
-{
-    switch (CommandLine::instance().mode()) {
-    case LabelWindow:
-        return QUrl(QStringLiteral("qrc:/qml/PluginUI.qml"));
-    case InstallerWindow:
-        return QUrl(QStringLiteral("qrc:/qml/InstallerUI.qml"));
-    default:
-        return QUrl();
-    }
-}
+constexpr ModeWindow modeWindows[] = {
+    { LabelWindow, "PluginWindowPos", "qrc:/qml/PluginUI.qml", "Velumo Plugin" },
+    { InstallerWindow, "InstallerWindowPos", "qrc:/qml/InstallerUI.qml", "Velumo Plugin Installer" },
+};
 
-QString modeTitle()
+// The mode's entry; a mode without a window (the installer child) gets an empty one.
+ModeWindow modeWindow(StartMode mode)
 {
-    switch (CommandLine::instance().mode()) {
-    case LabelWindow:
-        return QStringLiteral("Velumo Plugin");
-    case InstallerWindow:
-        return QStringLiteral("Velumo Plugin Installer");
-    default:
-        return QString();
+    for (const ModeWindow &window : modeWindows) {
+        if (window.mode == mode)
+            return window;
     }
+    return { mode, "", "", "" };
 }
 
 } // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(StartMode mode, std::shared_ptr<Settings> settings, QObject *app)
+    : mode(mode), settings(std::move(settings)), app(app)
 {
     setWindowTitle(QStringLiteral("Velumo"));
     setFixedSize(650, 400);
@@ -69,15 +56,16 @@ void MainWindow::initialise()
 {
     disableWindowTabbing(this);
 
-    const QPoint pos = appSettings()->get(positionKey(), QPoint(50, 50)).toPoint();
+    const ModeWindow shown = modeWindow(mode);
+    const QPoint pos = settings->get(QString::fromLatin1(shown.positionKey), QPoint(50, 50)).toPoint();
     setGeometry(fitToScreens(QRect(pos, size())));
 
     qmlWidget = new QmlWidget(nullptr, this);
-    qmlWidget->rootContext()->setContextProperty(QStringLiteral("app"), AppController::instance());
-    qmlWidget->setSource(screenSource());
+    qmlWidget->rootContext()->setContextProperty(QStringLiteral("app"), app);
+    qmlWidget->setSource(QUrl(QString::fromLatin1(shown.screen)));
     setCentralWidget(qmlWidget);
 
-    setWindowTitle(modeTitle());
+    setWindowTitle(QString::fromLatin1(shown.title));
 }
 
 void MainWindow::resize(int w, int h)
@@ -87,22 +75,14 @@ void MainWindow::resize(int w, int h)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    bool closedMenu = false;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->windowType() == Qt::Popup && qobject_cast<QMenu *>(widget)) {
-            widget->close();
-            closedMenu = true;
-        }
-    }
-    if (closedMenu)
+    if (closeOpenPopupMenus())
         event->ignore();
 }
 
 void MainWindow::savePosition()
 {
-    const QString key = positionKey();
-    const std::shared_ptr<Settings> settings = appSettings();
-    if (key.isEmpty() || !settings || isMinimized()
+    const QString key = QString::fromLatin1(modeWindow(mode).positionKey);
+    if (key.isEmpty() || isMinimized()
         || (windowState() & ~Qt::WindowStates(Qt::WindowActive)) != Qt::WindowNoState)
         return;
     settings->set(key, geometry().topLeft());

@@ -1,18 +1,25 @@
 #pragma once
 
+#include "commandline/startmode.h"
+
 #include <QMainWindow>
 
+#include <memory>
+
 class QmlWidget;
+class Settings;
 
 // The application's only window: a fixed-size dialog-style window whose content is the start mode's
 // QML screen, with the application controller as the context property "app". It remembers its
 // position per mode, and a close while a pop-up menu is open only closes the menu.
-// Made and held by the controller; GUI thread only.
+// Made and held by the controller, which hands it the start mode, the settings store and itself as
+// the screens' "app"; GUI thread only.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    MainWindow();
+    // app: the screens' context property, not owned; it must outlive the window's screen.
+    MainWindow(StartMode mode, std::shared_ptr<Settings> settings, QObject *app);
     // Saves the position unless the window is minimised, maximised or full screen.
     ~MainWindow() override;
 
@@ -28,5 +35,8 @@ protected:
 private:
     void savePosition();
 
+    const StartMode mode;
+    const std::shared_ptr<Settings> settings;
+    QObject *const app;
     QmlWidget *qmlWidget = nullptr;
 };

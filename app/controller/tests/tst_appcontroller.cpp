@@ -350,7 +350,7 @@ private slots:
     void bridgeReadsTheSettings()
     {
         appSettings()->removeFolder("UpdateChecker");
-        UpdateCheckerBridge bridge;
+        UpdateCheckerBridge bridge(appSettings());
         QCOMPARE(bridge.appName(), QString("Velumo"));
         QCOMPARE(bridge.appVersion(), QString("1.5.1"));
         QCOMPARE(bridge.isBeta(), false);

@@ -2,7 +2,6 @@
 // runs in its own process: the handlers, the logger and QtErrorHandling's fatal state last for the
 // whole process.
 
-#include "controller/appcontroller.h"
 #include "error/dispatcher.h"
 #include "errors/errorhandlers.h"
 #include "errors/eventreport.h"
@@ -10,8 +9,8 @@
 #include "errors/qterrorhandling.h"
 #include "errors/qtmessagehandler.h"
 #include "log/logger.h"
-#include "window/mainwindow.h"
 
+#include <QMainWindow>
 #include <QtTest>
 
 #include <thread>
@@ -65,7 +64,8 @@ class TestErrorReporting : public QObject
 
     QList<Alert> alerts;
     QList<QUrl> openedFolders;
-    std::unique_ptr<MainWindow> window;
+    // The application's main window, which the alerts are shown over.
+    std::unique_ptr<QMainWindow> window;
 
     // The lines of one event: the dispatcher's line, then for a shown event its message and an empty
     // line.
@@ -85,7 +85,7 @@ class TestErrorReporting : public QObject
     }
     void showWindow()
     {
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<QMainWindow>();
         window->show();
     }
     // Runs the event loop until it is asked to end; the code it ended with.
@@ -124,7 +124,6 @@ private slots:
     {
         qInstallMessageHandler(nullptr);
         window.reset();
-        AppController::releaseInstance();
     }
 
     void nonFatalEvents_data()

@@ -20,6 +20,13 @@ void startIn(const QString &option)
     CommandLine::instance().parse(arguments);
 }
 
+// The window of the mode last started in, made as the controller makes it.
+class StartedWindow : public MainWindow
+{
+public:
+    StartedWindow() : MainWindow(CommandLine::instance().mode(), appSettings(), AppController::instance()) { }
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -43,7 +50,7 @@ private slots:
 
     void frame()
     {
-        MainWindow window;
+        StartedWindow window;
         QCOMPARE(window.windowTitle(), QString("Velumo"));
         QCOMPARE(window.minimumSize(), QSize(650, 400));
         QCOMPARE(window.maximumSize(), QSize(650, 400));
@@ -73,7 +80,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QUrl, screen);
         startIn(option);
-        MainWindow window;
+        StartedWindow window;
         window.initialise();
         QCOMPARE(window.windowTitle(), title);
         auto *widget = qobject_cast<QQuickWidget *>(window.centralWidget());
@@ -111,7 +118,7 @@ private slots:
         startIn(option);
         if (!storedKey.isEmpty())
             appSettings()->set(storedKey, stored);
-        MainWindow window;
+        StartedWindow window;
         window.initialise();
         QCOMPARE(window.geometry().topLeft(), shown);
     }
@@ -133,7 +140,7 @@ private slots:
         startIn("--pipe=x");
         appSettings()->set("PluginWindowPos", QPoint(1, 2));
         {
-            MainWindow window;
+            StartedWindow window;
             window.initialise();
             window.move(140, 30);
             window.setWindowState(Qt::WindowStates(state));
@@ -146,7 +153,7 @@ private slots:
     void closeOnlyDismissesAnOpenMenu()
     {
         startIn(QString());
-        MainWindow window;
+        StartedWindow window;
         window.initialise();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -1,4 +1,4 @@
-#include "controller/standardlocations.h"
+#include "settings/standardlocations.h"
 
 #include "log/logger.h"
 

@@ -1,4 +1,4 @@
-#include "window/screenfit.h"
+#include "vistrel/screenfit.h"
 
 #include <QtTest>
 
