@@ -57,6 +57,8 @@ Rectangle BoundsOfVisible(ArtHandle art)
 
     // In a clipping group only what lies inside every clipping object shows; the clipping objects
     // themselves are not part of what they clip, so contents that lie wholly outside show nothing.
+    // Art that shows nothing (a group of hidden art, a clip beside its contents, a single point)
+    // gives an empty or degenerate rectangle, which must not stretch the contents out to it.
     Rectangle contents;
     Rectangle clip;
     bool clipped = false;
@@ -66,7 +68,7 @@ Rectangle BoundsOfVisible(ArtHandle art)
             if (clips && sArt->IsArtClipping(child)) {
                 clip = clipped ? Intersection(clip, bounds) : bounds;
                 clipped = true;
-            } else {
+            } else if (!IsDegenerate(bounds)) {
                 contents = IsDegenerate(contents) ? bounds : Union(contents, bounds);
             }
         }

@@ -194,6 +194,49 @@ private slots:
                 { "type": "path", "clipping": true, "bounds": [200, 200, 210, 210] },
                 { "type": "path", "bounds": [0, 0, 100, 100] } ] } ])")
                 << Rectangle {};
+        QTest::newRow("clipping path larger than its contents")
+                << QByteArray(R"([ { "id": 1, "type": "group", "clipGroup": true, "children": [
+                { "type": "path", "bounds": [10, 20, 50, 40] },
+                { "type": "path", "clipping": true, "bounds": [0, 0, 100, 100] } ] } ])")
+                << Rectangle { 10, 20, 50, 40 };
+        QTest::newRow("two clipping paths that do not overlap")
+                << QByteArray(R"([ { "id": 1, "type": "group", "clipGroup": true, "children": [
+                { "type": "path", "clipping": true, "bounds": [10, 10, 40, 40] },
+                { "type": "path", "clipping": true, "bounds": [60, 60, 90, 90] },
+                { "type": "path", "bounds": [0, 0, 100, 100] } ] } ])")
+                << Rectangle {};
+        QTest::newRow("clipping group inside a clipping group")
+                << QByteArray(R"([ { "id": 1, "type": "group", "clipGroup": true, "children": [
+                { "type": "path", "clipping": true, "bounds": [0, 0, 100, 100] },
+                { "type": "group", "clipGroup": true, "children": [
+                    { "type": "path", "clipping": true, "bounds": [50, 50, 150, 150] },
+                    { "type": "path", "bounds": [20, 20, 200, 200] } ] } ] } ])")
+                << Rectangle { 50, 50, 100, 100 };
+        // Art that shows nothing adds nothing to what its group shows, wherever it lies.
+        QTest::newRow("group of hidden art after a path")
+                << QByteArray(R"([ { "id": 1, "type": "group", "children": [
+                { "type": "path", "bounds": [100, 100, 200, 150] },
+                { "type": "group", "children": [
+                    { "type": "path", "hidden": true, "bounds": [0, 0, 10, 10] },
+                    { "type": "path", "hidden": true, "bounds": [300, 300, 310, 310] } ] } ] } ])")
+                << Rectangle { 100, 100, 200, 150 };
+        QTest::newRow("group of locked art after a path")
+                << QByteArray(R"([ { "id": 1, "type": "group", "children": [
+                { "type": "path", "bounds": [100, 100, 200, 150] },
+                { "type": "group", "children": [
+                    { "type": "path", "locked": true, "bounds": [0, 0, 10, 10] } ] } ] } ])")
+                << Rectangle { 100, 100, 200, 150 };
+        QTest::newRow("clipping group that shows nothing after a path")
+                << QByteArray(R"([ { "id": 1, "type": "group", "children": [
+                { "type": "path", "bounds": [100, 100, 200, 150] },
+                { "type": "group", "clipGroup": true, "children": [
+                    { "type": "path", "clipping": true, "bounds": [300, 300, 310, 310] },
+                    { "type": "path", "bounds": [0, 0, 50, 50] } ] } ] } ])")
+                << Rectangle { 100, 100, 200, 150 };
+        QTest::newRow("point after a path") << QByteArray(R"([ { "id": 1, "type": "group", "children": [
+                { "type": "path", "bounds": [100, 100, 200, 150] },
+                { "type": "path", "bounds": [300, 300, 300, 300] } ] } ])")
+                                            << Rectangle { 100, 100, 200, 150 };
         QTest::newRow("hidden at the top")
                 << QByteArray(R"([ { "id": 1, "type": "path", "hidden": true, "bounds": [1, 2, 3, 4] } ])")
                 << Rectangle {};

@@ -155,16 +155,37 @@ private slots:
         QCOMPARE(CountEntries("/proc/self/fd"), descriptors);
     }
 
+    void handlerErrorEndsTheRunWithOneAlert_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("hostThrowsUnknown");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bytes that carry no request")
+                << "info;garbage 100;sleep 100" << false << "Received Bottle has no request.";
+        QTest::newRow("an exception of no known type") << "info;sleep 100" << true << "Unknown error";
+    }
     void handlerErrorEndsTheRunWithOneAlert()
     {
+        QFETCH(QString, script);
+        QFETCH(bool, hostThrowsUnknown);
+        QFETCH(QString, text);
         StartHost();
-        const QByteArray before = Run("info;garbage 100;sleep 100");
+        // The host's call log runs inside every suite call, so what it throws leaves the host's
+        // query of the ruler units in the middle of the info request.
+        struct UnknownFailure
+        {
+        };
+        if (hostThrowsUnknown)
+            m_host->setCallLog([](const std::string &line) {
+                if (line.find("Document.GetDocumentRulerUnits") != std::string::npos)
+                    throw UnknownFailure();
+            });
+        const QByteArray before = Run(script);
         QCOMPARE(m_host->alerts().size(), std::size_t(1));
         QCOMPARE(m_host->alerts().front().style, platform::Alert::Critical);
         QCOMPARE(QString::fromStdString(m_host->alerts().front().title),
                  QString("Error running Velumo plugin"));
-        QCOMPARE(QString::fromStdString(m_host->alerts().front().text),
-                 QString("Received Bottle has no request."));
+        QCOMPARE(QString::fromStdString(m_host->alerts().front().text), text);
         QCOMPARE(hostsim::documentToJson(m_host->document()), before);
     }
 
