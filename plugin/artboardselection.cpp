@@ -1,9 +1,9 @@
-#include "artboardselection.h"
+#include "plugin/artboardselection.h"
 
-#include "exception.h"
-#include "hostcheck.h"
-#include "hostsuites.h"
-#include "rectangles.h"
+#include "plugin/exception.h"
+#include "plugin/hostcheck.h"
+#include "plugin/hostsuites.h"
+#include "plugin/rectangles.h"
 
 #include "host/sdk/framework/artboardlist.h"
 #include "host/sdk/framework/artboardproperties.h"

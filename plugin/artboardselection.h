@@ -1,7 +1,7 @@
 #pragma once
 
-#include "conegeometry.h"
 #include "host/sdk/types.h"
+#include "plugin/conegeometry.h"
 
 namespace plugin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pipe/iservercallback.h"
-#include "threadqueue.h"
+#include "plugin/threadqueue.h"
 
 #include <functional>
 #include <memory>

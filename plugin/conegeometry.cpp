@@ -1,6 +1,6 @@
-#include "conegeometry.h"
+#include "plugin/conegeometry.h"
 
-#include "exception.h"
+#include "plugin/exception.h"
 
 #include <cmath>
 

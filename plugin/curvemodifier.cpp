@@ -1,4 +1,4 @@
-#include "curvemodifier.h"
+#include "plugin/curvemodifier.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "exception.h"
+#include "plugin/exception.h"
 
 namespace plugin {
 

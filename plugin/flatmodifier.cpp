@@ -1,4 +1,4 @@
-#include "flatmodifier.h"
+#include "plugin/flatmodifier.h"
 
 namespace plugin {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imodifier.h"
+#include "plugin/imodifier.h"
 
 namespace plugin {
 

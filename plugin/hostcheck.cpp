@@ -1,6 +1,6 @@
-#include "hostcheck.h"
+#include "plugin/hostcheck.h"
 
-#include "exception.h"
+#include "plugin/exception.h"
 
 namespace plugin {
 

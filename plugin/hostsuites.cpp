@@ -1,4 +1,4 @@
-#include "hostsuites.h"
+#include "plugin/hostsuites.h"
 
 namespace plugin {
 

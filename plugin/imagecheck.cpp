@@ -1,6 +1,6 @@
-#include "imagecheck.h"
+#include "plugin/imagecheck.h"
 
-#include "hostsuites.h"
+#include "plugin/hostsuites.h"
 
 #include "host/sdk/hostcodes.h"
 

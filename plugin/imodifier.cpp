@@ -1,7 +1,7 @@
-#include "imodifier.h"
+#include "plugin/imodifier.h"
 
-#include "curvemodifier.h"
-#include "flatmodifier.h"
+#include "plugin/curvemodifier.h"
+#include "plugin/flatmodifier.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conegeometry.h"
+#include "plugin/conegeometry.h"
 
 #include <memory>
 

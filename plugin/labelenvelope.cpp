@@ -1,10 +1,10 @@
-#include "labelenvelope.h"
+#include "plugin/labelenvelope.h"
 
-#include "artboardselection.h"
-#include "exception.h"
-#include "hostcheck.h"
-#include "hostsuites.h"
-#include "rectangles.h"
+#include "plugin/artboardselection.h"
+#include "plugin/exception.h"
+#include "plugin/hostcheck.h"
+#include "plugin/hostsuites.h"
+#include "plugin/rectangles.h"
 
 #include "host/sdk/framework/unicodestring.h"
 #include "host/sdk/hostcodes.h"

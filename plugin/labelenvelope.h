@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ilabelcontext.h"
-#include "labelmesh.h"
+#include "plugin/ilabelcontext.h"
+#include "plugin/labelmesh.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "labelmesh.h"
+#include "plugin/labelmesh.h"
 
-#include "hostsuites.h"
+#include "plugin/hostsuites.h"
 
 #include "host/sdk/hostcodes.h"
 

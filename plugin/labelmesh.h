@@ -1,8 +1,8 @@
 #pragma once
 
-#include "conegeometry.h"
 #include "host/sdk/types.h"
-#include "meshplacement.h"
+#include "plugin/conegeometry.h"
+#include "plugin/meshplacement.h"
 
 namespace plugin {
 

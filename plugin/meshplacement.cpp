@@ -1,7 +1,7 @@
-#include "meshplacement.h"
+#include "plugin/meshplacement.h"
 
-#include "exception.h"
-#include "imodifier.h"
+#include "plugin/exception.h"
+#include "plugin/imodifier.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "pipename.h"
+#include "plugin/pipename.h"
 
 #include <cerrno>
 #include <sys/random.h>

@@ -4,8 +4,8 @@
 // framework deletes it at shut-down. When the host unloads the code and loads it again, the object
 // survives and is rebound to the new code.
 
-#include "hostsuites.h"
-#include "sleevixplugin.h"
+#include "plugin/hostsuites.h"
+#include "plugin/sleevixplugin.h"
 
 namespace hostsdk {
 

@@ -1,4 +1,4 @@
-#include "rectangles.h"
+#include "plugin/rectangles.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "requesthandler.h"
+#include "plugin/requesthandler.h"
 
-#include "exception.h"
 #include "messages.pb.h"
+#include "plugin/exception.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/sdk/types.h"
-#include "ilabelcontext.h"
+#include "plugin/ilabelcontext.h"
 
 #include <cstdint>
 #include <functional>

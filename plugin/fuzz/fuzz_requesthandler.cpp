@@ -1,5 +1,5 @@
 // libFuzzer entry: every input is one message from the application's side of the pipe.
-#include "../tests/requestprobe.h"
+#include "plugin/tests/requestprobe.h"
 
 #include <google/protobuf/stubs/logging.h>
 

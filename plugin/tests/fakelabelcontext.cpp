@@ -1,4 +1,4 @@
-#include "fakelabelcontext.h"
+#include "plugin/tests/fakelabelcontext.h"
 
 #include "plugin/meshplacement.h"
 

@@ -1,6 +1,6 @@
-#include "pluginsuites.h"
+#include "plugin/tests/pluginsuites.h"
 
-#include "hostsuites.h"
+#include "plugin/hostsuites.h"
 
 #include "host/sdk/framework/frameworksuites.h"
 

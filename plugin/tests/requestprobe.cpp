@@ -1,9 +1,9 @@
-#include "requestprobe.h"
+#include "plugin/tests/requestprobe.h"
 
-#include "fakelabelcontext.h"
 #include "messages.pb.h"
 #include "plugin/exception.h"
 #include "plugin/requesthandler.h"
+#include "plugin/tests/fakelabelcontext.h"
 
 #include <iterator>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "scriptedbundle.h"
+#include "plugin/tests/scriptedbundle.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "simsupport.h"
+#include "plugin/tests/simsupport.h"
 
 #include "host/sim/documentjson.h"
 

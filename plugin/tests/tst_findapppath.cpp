@@ -1,4 +1,4 @@
-#include "plugin/platform/findapppath.h"
+#include "plugin/mac/findapppath.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
 // The label envelope against the simulated host: visible bounds, the envelope's life cycle, and the
 // mesh placed on the cone, checked against the cone's developed surface computed here.
 
-#include "exception.h"
-#include "labelenvelope.h"
 #include "messages.pb.h"
-#include "pluginsuites.h"
-#include "requesthandler.h"
-#include "simsupport.h"
+#include "plugin/exception.h"
+#include "plugin/labelenvelope.h"
+#include "plugin/requesthandler.h"
+#include "plugin/tests/pluginsuites.h"
+#include "plugin/tests/simsupport.h"
 
 #include "host/sdk/hostcodes.h"
 #include "host/sim/documentjson.h"

@@ -2,7 +2,7 @@
 // handling's own error, and no cone puts a vertex that is not a finite number into the mesh.
 // VELUMO_FUZZ_SEED and VELUMO_FUZZ_ITERATIONS repeat or lengthen a run.
 #include "messages.pb.h"
-#include "requestprobe.h"
+#include "plugin/tests/requestprobe.h"
 
 #include <QtTest>
 

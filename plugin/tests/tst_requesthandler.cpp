@@ -1,8 +1,8 @@
 // Request handling against a fake label run: each reply kind, the refusals, the errors and the ruler
 // units, built once per host real type.
-#include "fakelabelcontext.h"
 #include "messages.pb.h"
 #include "plugin/requesthandler.h"
+#include "plugin/tests/fakelabelcontext.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
 // What the commands look at and change before a label run starts: the artboard's artwork selected
 // with its boundaries helper, and the images the envelope cannot distort.
 
-#include "artboardselection.h"
-#include "exception.h"
-#include "imagecheck.h"
-#include "pluginsuites.h"
-#include "simsupport.h"
+#include "plugin/artboardselection.h"
+#include "plugin/exception.h"
+#include "plugin/imagecheck.h"
+#include "plugin/tests/pluginsuites.h"
+#include "plugin/tests/simsupport.h"
 
 #include "host/sdk/hostcodes.h"
 

@@ -1,7 +1,7 @@
 // The plug-in build as the host loads it: start-up, menus and the commands' alerts, one build per
 // process (each case runs in its own).
 
-#include "simsupport.h"
+#include "plugin/tests/simsupport.h"
 
 #include "host/sdk/hostcodes.h"
 #include "host/sim/documentjson.h"

@@ -2,7 +2,7 @@
 
 #include "pipe/iserverconnection.h"
 
-#include "fakelabelcontext.h"
+#include "plugin/tests/fakelabelcontext.h"
 #include "messages.pb.h"
 #include "plugin/requesthandler.h"
 

@@ -1,4 +1,4 @@
-#include "platformmodalwindow.h"
+#include "plugin/mac/platformmodalwindow.h"
 
 namespace plugin {
 

@@ -1,4 +1,4 @@
-#include "platformthreadqueue.h"
+#include "plugin/mac/platformthreadqueue.h"
 
 #include "platform/mainthread.h"
 

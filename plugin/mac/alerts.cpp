@@ -1,4 +1,4 @@
-#include "alerts.h"
+#include "plugin/mac/alerts.h"
 
 #include "platform/alert.h"
 

@@ -1,4 +1,4 @@
-#include "findapppath.h"
+#include "plugin/mac/findapppath.h"
 
 #include "platform/modulepath.h"
 
