@@ -14,6 +14,8 @@ Rectangle {
 
     function make(cell, row, state) {
         var control = Qt.createQmlObject(Controls.instanceText(generation, row, state[1]), cell.holder)
+        // Named after its row and state ("TextField: with a value"), for the tests that look at it.
+        control.objectName = row.type + ": " + state[0]
         if (state[2] === "store")
             control.syncSource = store
         if (state[2] === "focus")
