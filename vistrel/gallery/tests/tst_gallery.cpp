@@ -12,7 +12,8 @@
 #include <cmath>
 
 // The gallery of each generation loads every control in every state without a single warning and
-// draws a page on which every text input's text stands out from its fill.
+// draws a page on which every text input's text stands out from its fill, and every row's caption
+// fits before the row's first cell.
 class TestGallery : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,8 @@ private slots:
     void drawsEveryGeneration();
     void inputsShowReadableText_data();
     void inputsShowReadableText();
+    void captionsFitTheirRows_data();
+    void captionsFitTheirRows();
 };
 
 namespace {
@@ -155,6 +158,24 @@ void TestGallery::inputsShowReadableText()
         const double shown = textContrast(page, area);
         QVERIFY2(shown >= legibleContrast,
                  qPrintable(QStringLiteral("%1: text at a contrast of %2:1").arg(cell).arg(shown)));
+    }
+}
+
+void TestGallery::captionsFitTheirRows_data()
+{
+    addGenerations();
+}
+
+void TestGallery::captionsFitTheirRows()
+{
+    QFETCH(QString, generation);
+    GalleryView view(generation);
+    QVERIFY(showUntilReady(view));
+    const QList<QQuickItem *> captions = itemsNamed(view.rootObject(), "rowCaption");
+    QVERIFY(!captions.isEmpty());
+    for (QQuickItem *caption : captions) {
+        const QString text = caption->property("text").toString();
+        QVERIFY2(caption->implicitWidth() <= caption->width(), qPrintable(text));
     }
 }
 
