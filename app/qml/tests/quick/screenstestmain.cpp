@@ -4,8 +4,11 @@
 // context property "screens" (ScreensHarness):
 //   screens.freshApp() makes a new fake controller (FakeApp.qml) the context property "app" and
 //   returns it; call it before loading a screen;
-//   screens.openedUrls lists the addresses the screens asked the desktop to open.
+//   screens.openedUrls lists the addresses the screens asked the desktop to open;
+// and "pictures" (ItemPictures): pictures.take(item).pixel(x, y) is the colour that the item draws at
+// (x, y) (TestCase.grabImage is empty on the headless platform).
 
+#include "support/itempictures.h"
 #include "vistrel/qmlwidget.h"
 
 #include <QApplication>
@@ -60,10 +63,12 @@ public slots:
         engine->addImportPath(QStringLiteral(":/qml-shared"));
         harness.setEngine(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("screens"), &harness);
+        engine->rootContext()->setContextProperty(QStringLiteral("pictures"), &pictures);
     }
 
 private:
     ScreensHarness harness;
+    ItemPictures pictures;
 };
 
 int main(int argc, char **argv)

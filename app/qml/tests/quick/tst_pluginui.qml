@@ -162,6 +162,30 @@ Item {
             compare(callsAfterLoad(), [])
         }
 
+        // The help page's link is drawn in the page's yellow, and a click on it opens the online help.
+        function test_helpLinkIsYellowAndOpensTheHelp() {
+            load()
+            mouseClick(item("tab-help"))
+            var paragraph = item("paragraph3")
+            // A picture of the whole window, so that the text lies on the page's own fill.
+            var picture = pictures.take(screen)
+            verify(picture)
+            var yellow = null
+            for (var y = 0; y < paragraph.height && !yellow; ++y) {
+                for (var x = 0; x < paragraph.width && !yellow; ++x) {
+                    var at = paragraph.mapToItem(screen, x, y)
+                    var colour = picture.pixel(at.x, at.y)
+                    var distance = Math.abs(colour.r * 255 - 0xfa) + Math.abs(colour.g * 255 - 0xca)
+                            + Math.abs(colour.b * 255 - 0x43)
+                    if (distance <= 12)
+                        yellow = { x: x, y: y }
+                }
+            }
+            verify(yellow, "no part of the paragraph is drawn in #faca43")
+            mouseClick(paragraph, yellow.x, yellow.y)
+            compare(screens.openedUrls, ["https://quillmoor.com/support/velumo-help/"])
+        }
+
         function test_aboutShowsTheVersion() {
             load()
             mouseClick(item("tab-about"))
