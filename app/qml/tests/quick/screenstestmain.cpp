@@ -5,9 +5,11 @@
 //   screens.freshApp() makes a new fake controller (FakeApp.qml) the context property "app" and
 //   returns it; call it before loading a screen;
 //   screens.openedUrls lists the addresses the screens asked the desktop to open;
+//   screens.fetchedUrls() lists the addresses the engine asked the network for;
 // and "pictures" (ItemPictures): pictures.take(item).pixel(x, y) is the colour that the item draws at
 // (x, y) (TestCase.grabImage is empty on the headless platform).
 
+#include "fetchrecorder.h"
 #include "support/itempictures.h"
 #include "vistrel/qmlwidget.h"
 
@@ -31,7 +33,11 @@ public:
             QDesktopServices::setUrlHandler(scheme, this, "open");
     }
 
-    void setEngine(QQmlEngine *engine) { this->engine = engine; }
+    void setEngine(QQmlEngine *engine)
+    {
+        this->engine = engine;
+        engine->setNetworkAccessManagerFactory(&fetches);
+    }
 
     Q_INVOKABLE QObject *freshApp()
     {
@@ -42,8 +48,11 @@ public:
             qFatal("FakeApp.qml: %s", qPrintable(component.errorString()));
         engine->rootContext()->setContextProperty(QStringLiteral("app"), app);
         openedUrls.clear();
+        fetches.clear();
         return app;
     }
+
+    Q_INVOKABLE QStringList fetchedUrls() const { return fetches.fetchedUrls(); }
 
 public slots:
     void open(const QUrl &url) { openedUrls << url.toString(); }
@@ -52,6 +61,7 @@ private:
     QQmlEngine *engine = nullptr;
     QObject *app = nullptr;
     QStringList openedUrls;
+    FetchRecorder fetches;
 };
 
 class QuickTestSetup : public QObject

@@ -8,6 +8,10 @@ Item {
     width: 600
     height: 430
 
+    TextMetrics {
+        id: plainText
+    }
+
     ScreenTestCase {
         name: "PluginUI"
         host: root
@@ -132,6 +136,31 @@ Item {
             fake.error = ""
             verify(item("commit").enabled)
             compare(item("statusHeading").text, "Status")
+        }
+
+        // The unit's name comes from the plug-in: each label shows markup in it as it stands, and an
+        // image in it is never fetched. A text that does read markup, made after the page, shows when
+        // the page's images would have been asked for.
+        function test_unitNameIsNeverMarkup() {
+            var unitImage = "http://127.0.0.1:9/unit.png"
+            fake.unitName = "<b>mm</b><img src=\"" + unitImage + "\">"
+            load()
+            var labels = ["labelWidth", "labelHeight", "circumference"].map(function(line) {
+                return findChild(item(line), "unit")
+            })
+            labels.push(findChild(item("diameterTop"), "unitsText"), findChild(item("diameterBottom"), "unitsText"))
+            for (var i = 0; i < labels.length; ++i) {
+                verify(labels[i], "unit label " + i)
+                plainText.font = labels[i].font
+                plainText.text = labels[i].text
+                verify(labels[i].text.indexOf(fake.unitName) !== -1, labels[i].text)
+                fuzzyCompare(labels[i].implicitWidth, plainText.advanceWidth, 1)
+            }
+
+            var witnessImage = "http://127.0.0.1:9/witness.png"
+            Qt.createQmlObject("import QtQuick 2.9\nText { text: '<img src=\"" + witnessImage + "\">' }", screen)
+            tryVerify(function() { return screens.fetchedUrls().indexOf(witnessImage) !== -1 })
+            compare(screens.fetchedUrls().indexOf(unitImage), -1)
         }
 
         function test_endingTheRun_data() {
