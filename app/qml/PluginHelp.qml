@@ -35,8 +35,10 @@ Quick.ScrollView {
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.bottomMargin: 8
+                objectName: "paragraph" + index
                 text: modelData
-                textFormat: Text.RichText
+                // Styled text, because rich text draws links in the palette's blue whatever linkColor says.
+                textFormat: Text.StyledText
                 wrapMode: Text.WordWrap
                 font.pixelSize: 12
                 linkColor: "#faca43"

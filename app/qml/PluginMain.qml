@@ -208,9 +208,12 @@ Item {
             color: "white"
         }
 
+        // The unit's name comes from the plug-in, so it is shown as it is, never as markup.
         Label {
+            objectName: "unit"
             visible: inUnits
             text: " " + app.unitName
+            textFormat: Text.PlainText
         }
     }
 }

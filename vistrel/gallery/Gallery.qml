@@ -10,10 +10,14 @@ Rectangle {
     readonly property string generation: galleryGeneration
     readonly property color textColor: generation === "2.1" ? "#FFFFFF" : "#17181A"
     property bool ready: false
+    // The widest row caption, so that every row's first cell starts after it.
+    property real captionWidth: 0
     property var focusedCells: []
 
     function make(cell, row, state) {
         var control = Qt.createQmlObject(Controls.instanceText(generation, row, state[1]), cell.holder)
+        // Named after its row and state ("TextField: with a value"), for the tests that look at it.
+        control.objectName = row.type + ": " + state[0]
         if (state[2] === "store")
             control.syncSource = store
         if (state[2] === "focus")
@@ -91,11 +95,13 @@ Rectangle {
                 spacing: 16
 
                 Text {
-                    width: 150
+                    objectName: "rowCaption"
+                    width: Math.max(150, page.captionWidth)
                     text: row.type
                     color: page.textColor
                     font.pixelSize: 12
                     font.bold: true
+                    Component.onCompleted: page.captionWidth = Math.max(page.captionWidth, implicitWidth)
                 }
 
                 Repeater {

@@ -11,10 +11,13 @@
 //   what the dialog showed;
 //   harness.openMenu() describes the open popup menu ("Cut/1/Ctrl+X;-;..."),
 //   harness.triggerMenuEntry(name) chooses an entry and harness.closeMenus() closes it.
-// and "drops" (DropSender): drops.drop(item, x, y, urls) drops URLs on an item.
+// "drops" (DropSender): drops.drop(item, x, y, urls) drops URLs on an item;
+// and "pictures" (ItemPictures): pictures.take(item).pixel(x, y) is the colour that the item draws at
+// (x, y), for tests of what a person would see (TestCase.grabImage is empty on the headless platform).
 // Ui has no hosting widget here, so its alerts are application-modal and need answering.
 
 #include "support/dropsender.h"
+#include "support/itempictures.h"
 #include "support/modalanswerer.h"
 #include "vistrel/qmlwidget.h"
 
@@ -32,11 +35,13 @@ public slots:
         engine->addImportPath(QStringLiteral(":/qml-shared"));
         engine->rootContext()->setContextProperty(QStringLiteral("harness"), &answerer);
         engine->rootContext()->setContextProperty(QStringLiteral("drops"), &drops);
+        engine->rootContext()->setContextProperty(QStringLiteral("pictures"), &pictures);
     }
 
 private:
     ModalAnswerer answerer;
     DropSender drops;
+    ItemPictures pictures;
 };
 
 int main(int argc, char **argv)

@@ -14,6 +14,10 @@ Item {
         property var value
     }
 
+    FontMetrics {
+        id: rowFont
+    }
+
     TestCase {
         name: "ComboBox"
         when: windowShown
@@ -204,6 +208,50 @@ Item {
             box.editText = "typed"
             openPopup(box)
             compare(box.__currentIndex, -1)
+        }
+
+        // How many pixels of the row's text area, in a picture of the popup, stand out from the row's
+        // fill just left of it. The row's outer lines are left out: a frame around the list may run there.
+        function textPixels(popup, row) {
+            var picture = pictures.take(popup)
+            verify(picture)
+            function channels(x, y) {
+                var at = row.mapToItem(popup, x, y)
+                var colour = picture.pixel(at.x, at.y)
+                return [colour.r * 255, colour.g * 255, colour.b * 255]
+            }
+            var fill = channels(row.leftPadding - 2, Math.floor(row.height / 2))
+            var found = 0
+            for (var y = 1; y < row.height - 1; ++y) {
+                for (var x = row.leftPadding; x < row.width - row.rightPadding; ++x) {
+                    var pixel = channels(x, y)
+                    var difference = Math.abs(pixel[0] - fill[0]) + Math.abs(pixel[1] - fill[1])
+                            + Math.abs(pixel[2] - fill[2])
+                    if (difference > 96)
+                        ++found
+                }
+            }
+            return found
+        }
+
+        // Every row, marked or not, leaves its text the font's height and draws it.
+        function test_rowsShowTheirText_data() {
+            return everyGeneration()
+        }
+
+        function test_rowsShowTheirText(data) {
+            var box = create(data.version, "ComboBox { width: 150; model: [\"Cone Top\", \"Cone Center\", \"Cone Bottom\"]; "
+                             + "currentIndex: 1 }")
+            var list = openPopup(box)
+            // The popup's own item, which holds its background and its list.
+            var popup = box.popup.contentItem.parent
+            for (var i = 0; i < list.count; ++i) {
+                var row = list.itemAtIndex(i)
+                rowFont.font = row.font
+                verify(row.contentItem.height >= rowFont.height,
+                       row.text + ": text " + row.contentItem.height + " high for a font " + rowFont.height + " high")
+                verify(textPixels(popup, row) > 20, row.text + " shows no text")
+            }
         }
 
         // A row's tool tip comes from toolTipModel (or its toolTipRole member) where that has the row,

@@ -15,6 +15,10 @@ Item {
         onValueChanged: ++writes
     }
 
+    TextMetrics {
+        id: plainText
+    }
+
     TestCase {
         name: "NumericComposites"
         when: windowShown
@@ -54,6 +58,25 @@ Item {
             control.units = ""
             compare(units.width, 0)
             compare(control.implicitWidth, control.label.implicitWidth + control.numericField.implicitWidth + 7)
+            control.destroy()
+        }
+
+        // Units are shown as they stand: markup in them is not read.
+        function test_unitsAreNeverMarkup_data() {
+            return [
+                { tag: "2.0", version: "2.0" },
+                { tag: "2.1", version: "2.1" }
+            ]
+        }
+
+        function test_unitsAreNeverMarkup(data) {
+            var units = "<b>mm</b><img src=\"missing.png\">"
+            var control = create(data.version, "LabelNumericField", "units: '" + units + "'")
+            var shown = findChild(control, "unitsText")
+            compare(shown.text, units)
+            plainText.font = shown.font
+            plainText.text = units
+            fuzzyCompare(shown.implicitWidth, plainText.advanceWidth, 1)
             control.destroy()
         }
 

@@ -4,8 +4,13 @@
 // context property "screens" (ScreensHarness):
 //   screens.freshApp() makes a new fake controller (FakeApp.qml) the context property "app" and
 //   returns it; call it before loading a screen;
-//   screens.openedUrls lists the addresses the screens asked the desktop to open.
+//   screens.openedUrls lists the addresses the screens asked the desktop to open;
+//   screens.fetchedUrls() lists the addresses the engine asked the network for;
+// and "pictures" (ItemPictures): pictures.take(item).pixel(x, y) is the colour that the item draws at
+// (x, y) (TestCase.grabImage is empty on the headless platform).
 
+#include "fetchrecorder.h"
+#include "support/itempictures.h"
 #include "vistrel/qmlwidget.h"
 
 #include <QApplication>
@@ -28,7 +33,11 @@ public:
             QDesktopServices::setUrlHandler(scheme, this, "open");
     }
 
-    void setEngine(QQmlEngine *engine) { this->engine = engine; }
+    void setEngine(QQmlEngine *engine)
+    {
+        this->engine = engine;
+        engine->setNetworkAccessManagerFactory(&fetches);
+    }
 
     Q_INVOKABLE QObject *freshApp()
     {
@@ -39,8 +48,11 @@ public:
             qFatal("FakeApp.qml: %s", qPrintable(component.errorString()));
         engine->rootContext()->setContextProperty(QStringLiteral("app"), app);
         openedUrls.clear();
+        fetches.clear();
         return app;
     }
+
+    Q_INVOKABLE QStringList fetchedUrls() const { return fetches.fetchedUrls(); }
 
 public slots:
     void open(const QUrl &url) { openedUrls << url.toString(); }
@@ -49,6 +61,7 @@ private:
     QQmlEngine *engine = nullptr;
     QObject *app = nullptr;
     QStringList openedUrls;
+    FetchRecorder fetches;
 };
 
 class QuickTestSetup : public QObject
@@ -60,10 +73,12 @@ public slots:
         engine->addImportPath(QStringLiteral(":/qml-shared"));
         harness.setEngine(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("screens"), &harness);
+        engine->rootContext()->setContextProperty(QStringLiteral("pictures"), &pictures);
     }
 
 private:
     ScreensHarness harness;
+    ItemPictures pictures;
 };
 
 int main(int argc, char **argv)

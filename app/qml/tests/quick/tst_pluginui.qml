@@ -8,6 +8,10 @@ Item {
     width: 600
     height: 430
 
+    TextMetrics {
+        id: plainText
+    }
+
     ScreenTestCase {
         name: "PluginUI"
         host: root
@@ -134,6 +138,31 @@ Item {
             compare(item("statusHeading").text, "Status")
         }
 
+        // The unit's name comes from the plug-in: each label shows markup in it as it stands, and an
+        // image in it is never fetched. A text that does read markup, made after the page, shows when
+        // the page's images would have been asked for.
+        function test_unitNameIsNeverMarkup() {
+            var unitImage = "http://127.0.0.1:9/unit.png"
+            fake.unitName = "<b>mm</b><img src=\"" + unitImage + "\">"
+            load()
+            var labels = ["labelWidth", "labelHeight", "circumference"].map(function(line) {
+                return findChild(item(line), "unit")
+            })
+            labels.push(findChild(item("diameterTop"), "unitsText"), findChild(item("diameterBottom"), "unitsText"))
+            for (var i = 0; i < labels.length; ++i) {
+                verify(labels[i], "unit label " + i)
+                plainText.font = labels[i].font
+                plainText.text = labels[i].text
+                verify(labels[i].text.indexOf(fake.unitName) !== -1, labels[i].text)
+                fuzzyCompare(labels[i].implicitWidth, plainText.advanceWidth, 1)
+            }
+
+            var witnessImage = "http://127.0.0.1:9/witness.png"
+            Qt.createQmlObject("import QtQuick 2.9\nText { text: '<img src=\"" + witnessImage + "\">' }", screen)
+            tryVerify(function() { return screens.fetchedUrls().indexOf(witnessImage) !== -1 })
+            compare(screens.fetchedUrls().indexOf(unitImage), -1)
+        }
+
         function test_endingTheRun_data() {
             return [
                 { tag: "commit", button: "commit", succeeds: true, calls: ["commit", "quit"] },
@@ -160,6 +189,30 @@ Item {
             }
             compare(shownValue("labelWidth"), "200")
             compare(callsAfterLoad(), [])
+        }
+
+        // The help page's link is drawn in the page's yellow, and a click on it opens the online help.
+        function test_helpLinkIsYellowAndOpensTheHelp() {
+            load()
+            mouseClick(item("tab-help"))
+            var paragraph = item("paragraph3")
+            // A picture of the whole window, so that the text lies on the page's own fill.
+            var picture = pictures.take(screen)
+            verify(picture)
+            var yellow = null
+            for (var y = 0; y < paragraph.height && !yellow; ++y) {
+                for (var x = 0; x < paragraph.width && !yellow; ++x) {
+                    var at = paragraph.mapToItem(screen, x, y)
+                    var colour = picture.pixel(at.x, at.y)
+                    var distance = Math.abs(colour.r * 255 - 0xfa) + Math.abs(colour.g * 255 - 0xca)
+                            + Math.abs(colour.b * 255 - 0x43)
+                    if (distance <= 12)
+                        yellow = { x: x, y: y }
+                }
+            }
+            verify(yellow, "no part of the paragraph is drawn in #faca43")
+            mouseClick(paragraph, yellow.x, yellow.y)
+            compare(screens.openedUrls, ["https://quillmoor.com/support/velumo-help/"])
         }
 
         function test_aboutShowsTheVersion() {

@@ -64,7 +64,8 @@ Internal.SyncedComboBox {
         id: row
         combo: control
         height: 22
-        padding: 6
+        leftPadding: 6
+        rightPadding: 6
         textColor: Theme.gComboBoxColorEnabled
         markedTextColor: Theme.gSelectionTextColor
 

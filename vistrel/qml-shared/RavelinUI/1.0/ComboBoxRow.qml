@@ -20,6 +20,10 @@ ItemDelegate {
     }
 
     width: ListView.view ? ListView.view.width : implicitWidth
+    // The rows are barely higher than their text, which is centred in the whole row: the style's
+    // vertical padding would leave the text no height at all.
+    topPadding: 0
+    bottomPadding: 0
     text: combo.textRole ? (Array.isArray(combo.model) ? modelData[combo.textRole] : model[combo.textRole]) : modelData
     font: combo.font
     hoverEnabled: true

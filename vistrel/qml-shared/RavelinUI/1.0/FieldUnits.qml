@@ -33,8 +33,11 @@ Loader {
                 font.pixelSize: 12
             }
 
+            // Units often come from elsewhere (a document, a peer), so they are never read as markup.
             Label {
+                objectName: "unitsText"
                 text: units.text
+                textFormat: Text.PlainText
                 color: units.color
                 font: blank.font
             }

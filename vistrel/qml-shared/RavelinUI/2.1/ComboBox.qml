@@ -77,7 +77,8 @@ Internal.SyncedComboBox {
             topPadding: 0
             bottomPadding: 0
             font: control.font
-            color: enabled ? "#17181A" : "#BABCC2"
+            // The closed text's colours: the field has no fill of its own over the dark page.
+            color: enabled ? "#FFFFFF" : "#BABCC2"
             background: null
 
             Internal.ComboBoxEditorLink {

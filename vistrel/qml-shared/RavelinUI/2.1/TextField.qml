@@ -33,10 +33,12 @@ Internal.SyncedTextField {
         color: "#C8CACF"
     }
 
+    // The dark fill of the 2.1 text area: the text is light, and would vanish on the default white.
     background: Rectangle {
         implicitWidth: 100
         implicitHeight: 24
         radius: 4
+        color: "#212126"
         border.width: control.flat ? 0 : 1
         border.color: "#ECEEF2"
     }
