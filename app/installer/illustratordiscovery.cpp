@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <set>
+
 namespace {
 
 const char releaseIdentifier[] = "com.adobe.illustrator";
@@ -25,6 +27,11 @@ QString fromPlatform(const std::string &text)
 void logInformation(const QString &line)
 {
     logstream(Logger::instance(), LogLevel::Information, LogSink::Both) << line;
+}
+
+void logError(const QString &line)
+{
+    logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << line;
 }
 
 IllustratorInstallation installationAt(const std::string &bundle, const std::string &identifier,
@@ -65,9 +72,17 @@ QVector<IllustratorInstallation> findIllustratorInstallations(const QStringList 
     for (const QString &folder : applicationFolders)
         folders.push_back(QFile::encodeName(folder).toStdString());
 
+    // Each identifier's lookup reads every bundle, so a refused one is reported by both.
+    std::set<std::string> refused;
+    const auto logRefusal = [&refused](const std::string &bundle, const std::string &reason) {
+        if (refused.insert(bundle).second)
+            logError(" - Skipping '" + fromPlatform(bundle) + "': its Info.plist " + fromPlatform(reason));
+    };
+
     QVector<IllustratorInstallation> installations;
     for (const char *identifier : { releaseIdentifier, betaIdentifier }) {
-        for (const std::string &bundle : platform::applicationsForBundleIdentifier(identifier, folders)) {
+        for (const std::string &bundle :
+             platform::applicationsForBundleIdentifier(identifier, folders, logRefusal)) {
             const std::string version = platform::bundleInfoString(bundle, "CFBundleVersion");
             const IllustratorInstallation installation = installationAt(bundle, identifier, version);
             installations.append(installation);

@@ -287,17 +287,46 @@ private slots:
         for (IllustratorInstallation &installation : ticked)
             installation.installed = installation.majorVersion != 16;
         QVERIFY(QFile::link(extensions + "/velumo-cs6.aip", installationIn("Illustrator CS6").pluginPath));
-        QFile file(outside->path() + "/plan");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(writeInstallationPlan(file, makeInstallationPlan(ticked, extensions)));
-        file.close();
 
-        QCOMPARE(runPlanFile(file.fileName(), locations), 1); // no plug-ins folder beside the 2019 host
+        // No plug-ins folder beside the 2019 host.
+        QCOMPARE(runPlanFile(planFile(makeInstallationPlan(ticked, extensions)), locations), 1);
         QCOMPARE(QFileInfo(installationIn("Illustrator 2021").pluginPath).symLinkTarget(),
                  extensions + "/velumo-2021.aip");
         QCOMPARE(QFileInfo(installationIn("Illustrator 2020").pluginPath).symLinkTarget(),
                  extensions + "/velumo-2020.aip");
         QVERIFY(!QFileInfo(installationIn("Illustrator CS6").pluginPath).isSymLink());
+    }
+
+    // Bundles whose Info.plist is a named pipe, an endless device or too large are left out, each
+    // logged once, and the installation beside them is still found and linked.
+    void unreadableBundlesBesideAnInstallation()
+    {
+        const QString a = apps->path();
+        QVERIFY(QDir().mkpath(a + "/Illustrator 2021/Pipe.app/Contents"));
+        QCOMPARE(::mkfifo(QFile::encodeName(a + "/Illustrator 2021/Pipe.app/Contents/Info.plist").constData(),
+                          0600),
+                 0);
+        QVERIFY(QDir().mkpath(a + "/Zero.app/Contents"));
+        QVERIFY(QFile::link("/dev/zero", a + "/Zero.app/Contents/Info.plist"));
+        QVERIFY(makeHostBundle(a + "/Large/Adobe Illustrator.app", releaseIdentifier, "25.0"));
+        QFile large(a + "/Large/Adobe Illustrator.app/Contents/Info.plist");
+        QVERIFY(large.open(QIODevice::Append) && large.write(QByteArray(2 * 1024 * 1024, ' ')) > 0);
+        large.close();
+        const QString link = installationIn("Illustrator 2021").pluginPath;
+        const QString build = extensions + "/velumo-2021.aip";
+
+        const LogTail log;
+        QCOMPARE(runPlanFile(planFile({ entry(link, build, true) }), locations), 0);
+        QCOMPARE(QFileInfo(link).symLinkTarget(), build);
+        const QStringList lines = log.lines();
+        const QStringList refusals {
+            "Illustrator 2021/Pipe.app': its Info.plist is not a regular file",
+            "Large/Adobe Illustrator.app': its Info.plist is larger than 1048576 bytes",
+            "Zero.app': its Info.plist is not a regular file"
+        };
+        for (const QString &refused : refusals)
+            QCOMPARE(lines.count("ERROR:  - Skipping '" + a + "/" + refused), 1);
+        QCOMPARE(lines.filter("Found").size(), 5);
     }
 
     void uninstallEverything()
@@ -333,6 +362,13 @@ private slots:
     }
 
 private:
+    QString planFile(const QVariantList &plan) const
+    {
+        QFile file(outside->path() + "/plan");
+        if (!file.open(QIODevice::WriteOnly) || !writeInstallationPlan(file, plan))
+            qFatal("can't write the plan");
+        return file.fileName();
+    }
     void addHost(const QString &folder, const QString &version, bool withPluginsFolder)
     {
         QVERIFY(makeHostBundle(apps->path() + "/" + folder + "/Adobe Illustrator.app", releaseIdentifier,
