@@ -83,6 +83,12 @@ QVector<IllustratorInstallation> findIllustratorInstallations(const QStringList 
     for (const char *identifier : { releaseIdentifier, betaIdentifier }) {
         for (const std::string &bundle :
              platform::applicationsForBundleIdentifier(identifier, folders, logRefusal)) {
+            // The installation's paths travel as text, to the window's list, in the plan and back to
+            // the disk; a name that is not UTF-8 would come back as other bytes, naming another folder.
+            if (QFile::encodeName(fromPlatform(bundle)).toStdString() != bundle) {
+                logError(" - Skipping '" + fromPlatform(bundle) + "': its path is not valid UTF-8");
+                continue;
+            }
             const std::string version = platform::bundleInfoString(bundle, "CFBundleVersion");
             const IllustratorInstallation installation = installationAt(bundle, identifier, version);
             installations.append(installation);

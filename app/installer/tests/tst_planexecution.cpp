@@ -329,6 +329,45 @@ private slots:
         QCOMPARE(lines.filter("Found").size(), 5);
     }
 
+    void pathNotUtf8_data()
+    {
+        QTest::addColumn<bool>("lookAlike");
+        QTest::newRow("alone") << false;
+        QTest::newRow("beside a folder whose name reads the same") << true;
+    }
+    // A folder named with a byte that is not UTF-8 has no text naming it byte for byte: its
+    // installation is left out with a log line, and no link is made anywhere for the text it reads
+    // as, also not in the folder whose name is that text.
+    void pathNotUtf8()
+    {
+        QFETCH(bool, lookAlike);
+        const QString staged = apps->path() + "/staged";
+        QVERIFY(makeHostBundle(staged + "/Adobe Illustrator.app", releaseIdentifier, "25.0"));
+        QVERIFY(QDir().mkpath(staged + "/Plug-ins.localized"));
+        const QByteArray odd = QFile::encodeName(apps->path()) + "/Illus\xfftrator";
+        QCOMPARE(::rename(QFile::encodeName(staged).constData(), odd.constData()), 0);
+        const QString readsAs = apps->path() + "/Illus\uFFFDtrator";
+        if (lookAlike)
+            QVERIFY(QDir().mkpath(readsAs + "/Plug-ins.localized"));
+        const QString link = readsAs + "/Plug-ins.localized/velumo.aip";
+        const QString build = extensions + "/velumo-2021.aip";
+
+        const LogTail log;
+        QCOMPARE(findIllustratorInstallations(locations.applicationFolders).size(), installations.size());
+        QCOMPARE(runPlanFile(planFile({ entry(link, build, true) }), locations), 1);
+        struct stat status;
+        for (const QByteArray &folder : { odd, QFile::encodeName(readsAs) })
+            QCOMPARE(::lstat((folder + "/Plug-ins.localized/velumo.aip").constData(), &status), -1);
+        // Once from each discovery: the window's here, then the child's.
+        const QStringList lines = log.lines();
+        QCOMPARE(lines.count("ERROR:  - Skipping '" + readsAs
+                             + "/Adobe Illustrator.app': its path is not valid UTF-8"),
+                 2);
+        QVERIFY(lines.contains(
+                "ERROR: Refusing " + link + " -> " + build
+                + ": the link is not the plug-in path of a host installation found on this computer"));
+    }
+
     void uninstallEverything()
     {
         const QString link25 = installationIn("Illustrator 2021").pluginPath;
