@@ -216,6 +216,57 @@ private slots:
                  qPrintable(log.lines().join('\n')));
     }
 
+    // A folder on the way to the plug-in that is a link, or no folder at all, whether it was so when
+    // the installation was found or became so afterwards: the entry is refused and nothing is
+    // touched, neither in the folder the link points at nor anywhere else.
+    void folderOnTheWayNotFollowed_data()
+    {
+        QTest::addColumn<QString>("replaced");
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<QString>("run");
+        const QString plugins = "Illustrator 2021/Plug-ins.localized";
+        QTest::newRow("plug-ins folder a link, install") << plugins << "link"
+                                                         << "install";
+        QTest::newRow("plug-ins folder a link, remove") << plugins << "link"
+                                                        << "remove";
+        QTest::newRow("plug-ins folder a link, remove all") << plugins << "link"
+                                                            << "remove all";
+        QTest::newRow("plug-ins folder a file, install") << plugins << "file"
+                                                         << "install";
+        QTest::newRow("host folder a link, install") << "Illustrator 2021"
+                                                     << "link"
+                                                     << "install";
+        QTest::newRow("host folder a link, remove") << "Illustrator 2021"
+                                                    << "link"
+                                                    << "remove";
+    }
+    void folderOnTheWayNotFollowed()
+    {
+        QFETCH(QString, replaced);
+        QFETCH(QString, by);
+        QFETCH(QString, run);
+        // A folder only the administrator may write, holding what the link would reach.
+        const QString protectedFolder = outside->path() + "/protected";
+        QVERIFY(writeFile(protectedFolder + "/velumo.aip", "the administrator's"));
+        QVERIFY(writeFile(protectedFolder + "/Plug-ins.localized/velumo.aip", "the administrator's"));
+        const QString at = apps->path() + "/" + replaced;
+        QVERIFY(QDir().rename(at, outside->path() + "/moved away"));
+        QVERIFY(by == "link" ? QFile::link(protectedFolder, at) : writeFile(at, "not a folder"));
+        const QString link = installationIn("Illustrator 2021").pluginPath;
+        const QString target = run == "install" ? extensions + "/velumo-2021.aip" : QString();
+        const QStringList before = snapshot({ apps->path(), outside->path() });
+
+        const LogTail log;
+        QCOMPARE(run == "remove all"
+                         ? uninstallAll(locations)
+                         : executePlan({ entry(link, target, run == "install") }, installations, extensions),
+                 1);
+        QCOMPARE(snapshot({ apps->path(), outside->path() }), before);
+        const QString refusal = "ERROR: Refusing " + link + " -> " + target + ": '" + at
+                                + "' is a symbolic link or not a folder";
+        QVERIFY2(log.lines().contains(refusal), qPrintable(log.lines().join('\n')));
+    }
+
     void refusalLeavesTheOtherEntries()
     {
         const QString link = installationIn("Illustrator 2021").pluginPath;
