@@ -49,10 +49,10 @@ private slots:
         environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
         environment.insert("SWAP_FOLDER", plugins);
         environment.insert("SWAP_TARGET", protectedFolder);
-        environment.insert("VELUMO_APPLICATION_FOLDERS", apps.path());
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(PLAN_CHILD, { "--install-plugins=" + plan.fileName() });
+        child.start(PLAN_CHILD,
+                    { "--install-plugins=" + plan.fileName(), "--application-folders=" + apps.path() });
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitCode(), 0);
 
