@@ -21,7 +21,7 @@ bool isBundleName(const std::string &name)
 }
 
 void collectBundles(const fs::path &folder, int depth, const std::string &identifier,
-                    std::vector<std::string> &bundles)
+                    const RefusedBundle &refused, std::vector<std::string> &bundles)
 {
     std::error_code error;
     std::vector<fs::path> entries;
@@ -32,10 +32,13 @@ void collectBundles(const fs::path &folder, int depth, const std::string &identi
         if (!fs::is_directory(entry, error))
             continue;
         if (isBundleName(entry.filename().string())) {
-            if (bundleInfoString(entry.string(), "CFBundleIdentifier") == identifier)
+            const BundleInfo info(entry.string());
+            if (!info.refusal().empty() && refused)
+                refused(entry.string(), info.refusal());
+            if (info.string("CFBundleIdentifier") == identifier)
                 bundles.push_back(entry.string());
         } else if (depth > 1) {
-            collectBundles(entry, depth - 1, identifier, bundles);
+            collectBundles(entry, depth - 1, identifier, refused, bundles);
         }
     }
 }
@@ -56,11 +59,12 @@ std::vector<std::string> defaultApplicationFolders()
 }
 
 std::vector<std::string> applicationsForBundleIdentifier(const std::string &identifier,
-                                                         const std::vector<std::string> &folders)
+                                                         const std::vector<std::string> &folders,
+                                                         const RefusedBundle &refused)
 {
     std::vector<std::string> bundles;
     for (const std::string &folder : folders)
-        collectBundles(folder, 2, identifier, bundles);
+        collectBundles(folder, 2, identifier, refused, bundles);
     return bundles;
 }
 

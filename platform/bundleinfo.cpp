@@ -1,30 +1,92 @@
 #include "platform/bundleinfo.h"
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
-std::string bundleInfoString(const std::string &bundlePath, const std::string &key)
+namespace {
+
+// Closes the descriptor when the reading ends, whichever way.
+class Descriptor
 {
-    std::ifstream file(bundlePath + "/Contents/Info.plist");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) { }
+    ~Descriptor()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return descriptor_; }
+
+private:
+    const int descriptor_;
+};
+
+// Reads the whole file into `text` when it is a regular file of at most `limit` bytes, reading no
+// further than just past the limit, so that a file growing while it is read is refused too.
+// Returns the refusal, empty when the text was read or there is no file.
+std::string readRegularFile(const std::string &path, std::size_t limit, std::string &text)
+{
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        return errno == ENOENT || errno == ENOTDIR ? std::string()
+                                                   : std::string("can't be opened: ") + std::strerror(errno);
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return "is not a regular file";
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (count == 0)
+            break;
+        if (count < 0 && errno != EINTR)
+            return std::string("can't be read: ") + std::strerror(errno);
+        if (count > 0)
+            bytes.append(buffer, std::size_t(count));
+        if (bytes.size() > limit)
+            return "is larger than " + std::to_string(limit) + " bytes";
+    }
+    text = std::move(bytes);
+    return {};
+}
+
+} // namespace
+
+BundleInfo::BundleInfo(const std::string &bundlePath)
+    : refusal_(readRegularFile(bundlePath + "/Contents/Info.plist", maximumInfoPlistSize, text_))
+{ }
+
+std::string BundleInfo::string(const std::string &key) const
+{
     const std::string keyElement = "<key>" + key + "</key>";
-    auto at = text.find(keyElement);
+    auto at = text_.find(keyElement);
     if (at == std::string::npos)
         return {};
     at += keyElement.size();
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
+    while (at < text_.size() && std::isspace(static_cast<unsigned char>(text_[at])))
         ++at;
     const std::string open = "<string>";
-    if (text.compare(at, open.size(), open) != 0)
+    if (text_.compare(at, open.size(), open) != 0)
         return {};
     at += open.size();
-    const auto end = text.find("</string>", at);
+    const auto end = text_.find("</string>", at);
     if (end == std::string::npos)
         return {};
-    return text.substr(at, end - at);
+    return text_.substr(at, end - at);
+}
+
+std::string bundleInfoString(const std::string &bundlePath, const std::string &key)
+{
+    return BundleInfo(bundlePath).string(key);
 }
 
 std::string bundleDisplayName(const std::string &bundlePath)

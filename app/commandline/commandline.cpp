@@ -4,6 +4,7 @@ namespace {
 const QString installPluginsOption = QStringLiteral("install-plugins");
 const QString uninstallPluginsOption = QStringLiteral("uninstall-plugins");
 const QString pipeOption = QStringLiteral("pipe");
+const QString applicationFoldersOption = QStringLiteral("application-folders");
 } // namespace
 
 CommandLine &CommandLine::instance()
@@ -35,4 +36,11 @@ QString CommandLine::installPluginsPath() const
 bool CommandLine::hasUninstallPlugins() const
 {
     return parser_ && parser_->options().contains(uninstallPluginsOption);
+}
+
+std::optional<QStringList> CommandLine::applicationFolders() const
+{
+    if (!parser_ || !parser_->options().contains(applicationFoldersOption))
+        return std::nullopt;
+    return parser_->options().value(applicationFoldersOption).toString().split(':', Qt::SkipEmptyParts);
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 // The process's parsed command line and the start mode it selects. The start-up parses it once,
 // before the Qt application object exists; everything else only reads it. Main thread.
@@ -26,6 +27,10 @@ public:
     CommandLineParser *parser() const { return parser_.get(); }
     QString installPluginsPath() const;
     bool hasUninstallPlugins() const;
+    // The folders the installer child looks for the host's installations in, as the installer window
+    // hands them on: "--application-folders=" with the folders separated by ':', as in
+    // VELUMO_APPLICATION_FOLDERS. Nothing when the option is not given.
+    std::optional<QStringList> applicationFolders() const;
 
 private:
     CommandLine() = default;

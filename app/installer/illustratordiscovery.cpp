@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <set>
+
 namespace {
 
 const char releaseIdentifier[] = "com.adobe.illustrator";
@@ -27,8 +29,13 @@ void logInformation(const QString &line)
     logstream(Logger::instance(), LogLevel::Information, LogSink::Both) << line;
 }
 
+void logError(const QString &line)
+{
+    logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << line;
+}
+
 IllustratorInstallation installationAt(const std::string &bundle, const std::string &identifier,
-                                       const std::string &version)
+                                       const std::string &version, const QString &applicationFolder)
 {
     IllustratorInstallation installation;
     installation.name = fromPlatform(platform::bundleDisplayName(bundle));
@@ -39,7 +46,26 @@ IllustratorInstallation installationAt(const std::string &bundle, const std::str
     installation.pluginPath = QDir::toNativeSeparators(QFileInfo(installation.appPath).path()
                                                        + "/Plug-ins.localized/velumo.aip");
     installation.installed = somethingAt(installation.pluginPath);
+    installation.applicationFolder = applicationFolder;
     return installation;
+}
+
+// Records the bundle found in `applicationFolder` and logs it, or leaves it out with a log line when
+// its path is not UTF-8: the installation's paths travel as text, to the window's list, in the plan
+// and back to the disk, and such a name would come back as other bytes, naming another folder.
+void addInstallation(const std::string &bundle, const std::string &identifier,
+                     const QString &applicationFolder, QVector<IllustratorInstallation> &installations)
+{
+    if (QFile::encodeName(fromPlatform(bundle)).toStdString() != bundle) {
+        logError(" - Skipping '" + fromPlatform(bundle) + "': its path is not valid UTF-8");
+        return;
+    }
+    const std::string version = platform::bundleInfoString(bundle, "CFBundleVersion");
+    const IllustratorInstallation installation
+            = installationAt(bundle, identifier, version, applicationFolder);
+    installations.append(installation);
+    logInformation(" - Found '" + installation.name + "' at '" + installation.appPath + "', major version is "
+                   + QString::number(installation.majorVersion) + ", original was: " + fromPlatform(version));
 }
 
 } // namespace
@@ -61,19 +87,21 @@ QStringList defaultApplicationFolders()
 QVector<IllustratorInstallation> findIllustratorInstallations(const QStringList &applicationFolders)
 {
     logInformation("Searching for Illustrator installations");
-    std::vector<std::string> folders;
-    for (const QString &folder : applicationFolders)
-        folders.push_back(QFile::encodeName(folder).toStdString());
+    // Each identifier's lookup reads every bundle, so a refused one is reported by both.
+    std::set<std::string> refused;
+    const auto logRefusal = [&refused](const std::string &bundle, const std::string &reason) {
+        if (refused.insert(bundle).second)
+            logError(" - Skipping '" + fromPlatform(bundle) + "': its Info.plist " + fromPlatform(reason));
+    };
 
     QVector<IllustratorInstallation> installations;
     for (const char *identifier : { releaseIdentifier, betaIdentifier }) {
-        for (const std::string &bundle : platform::applicationsForBundleIdentifier(identifier, folders)) {
-            const std::string version = platform::bundleInfoString(bundle, "CFBundleVersion");
-            const IllustratorInstallation installation = installationAt(bundle, identifier, version);
-            installations.append(installation);
-            logInformation(" - Found '" + installation.name + "' at '" + installation.appPath
-                           + "', major version is " + QString::number(installation.majorVersion)
-                           + ", original was: " + fromPlatform(version));
+        // One folder at a time, so that each installation knows the folder it was found in.
+        for (const QString &folder : applicationFolders) {
+            const std::string folderBytes = QFile::encodeName(folder).toStdString();
+            for (const std::string &bundle :
+                 platform::applicationsForBundleIdentifier(identifier, { folderBytes }, logRefusal))
+                addInstallation(bundle, identifier, folder, installations);
         }
     }
     logInformation(" - Done");

@@ -13,6 +13,7 @@ bool somethingAt(const QString &path);
 
 // Every installation of the host in `applicationFolders`: those of the release identifier first,
 // then those of the beta, each bundle its own record, in the order the platform lists them; no
-// filter, no sort. Logs what it finds. Blocks the calling thread while it reads the disk.
+// filter, no sort. A bundle whose path is not UTF-8, or whose Info.plist is refused, is left out and
+// logged once. Logs what it finds. Blocks the calling thread while it reads the disk.
 QVector<IllustratorInstallation> findIllustratorInstallations(const QStringList &applicationFolders
                                                               = defaultApplicationFolders());

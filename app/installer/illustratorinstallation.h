@@ -14,4 +14,6 @@ struct IllustratorInstallation
     QString pluginPath;
     // After discovery: something lies at pluginPath, even a dangling link. Afterwards the user's tick.
     bool installed = false;
+    // The application folder the bundle was found in, as it was named to the discovery.
+    QString applicationFolder;
 };

@@ -3,12 +3,15 @@
 #include "installer/illustratordiscovery.h"
 #include "installer/installationplan.h"
 #include "installer/pluginbuilds.h"
+#include "installer/pluginfolder.h"
 #include "log/logger.h"
 #include "log/logstream.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QVariantMap>
+
+#include <optional>
 
 namespace {
 
@@ -22,11 +25,13 @@ void logError(const QString &line)
     logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << line;
 }
 
-// Why an entry may not be carried out, or a null text when it may: its link must be the plug-in path
-// of an installation found here and, to install, its target this application's build for it. Paths
-// are compared as they are written, so no "..", extra separator or other spelling passes.
-QString refusal(const QString &symlink, const QString &target, bool enabled,
-                const QVector<IllustratorInstallation> &installations, const QString &extensionsFolder)
+// The installation found here that the entry is for: its link must be the plug-in path of an
+// installation found here and, to install, its target this application's build for it. Null, with
+// `refusal` saying why, for any other entry. Paths are compared as they are written, so no "..",
+// extra separator or other spelling passes.
+const IllustratorInstallation *installationFor(const QString &symlink, const QString &target, bool enabled,
+                                               const QVector<IllustratorInstallation> &installations,
+                                               const QString &extensionsFolder, QString &refusal)
 {
     bool found = false;
     for (const IllustratorInstallation &installation : installations) {
@@ -35,25 +40,30 @@ QString refusal(const QString &symlink, const QString &target, bool enabled,
         found = true;
         const QString build = pluginBuildPath(extensionsFolder, installation.majorVersion);
         if (!enabled || (!build.isNull() && target == build))
-            return QString();
+            return &installation;
     }
-    return found ? "the target is not this application's plug-in build for that host"
-                 : "the link is not the plug-in path of a host installation found on this computer";
+    refusal = found ? "the target is not this application's plug-in build for that host"
+                    : "the link is not the plug-in path of a host installation found on this computer";
+    return nullptr;
 }
 
-// Makes the link, first removing what lies in its place. False when a step failed.
-bool installLink(const QString &symlink, const QString &target)
+// Makes the link in the held folder, first removing what lies in its place. False when a step failed.
+bool installLink(const PluginFolder &folder, const QString &symlink, const QString &target)
 {
-    if (somethingAt(symlink)) {
+    const QString step = "Installing " + symlink + " -> " + target + "... ";
+    if (folder.state() != PluginFolder::State::Open) {
+        logError(step + "FAILED");
+        return false;
+    }
+    if (folder.holdsPlugin()) {
         logInformation("Symlink " + symlink + " already exists. Trying to remove it first");
-        if (!QFile::remove(symlink)) {
+        if (!folder.removePlugin()) {
             logError(" - FAILED, skipping this Illustrator");
             return false;
         }
         logInformation(" - removed successfully");
     }
-    const QString step = "Installing " + symlink + " -> " + target + "... ";
-    if (!QFile::link(target, symlink)) {
+    if (!folder.linkPlugin(target)) {
         logError(step + "FAILED");
         return false;
     }
@@ -61,15 +71,17 @@ bool installLink(const QString &symlink, const QString &target)
     return true;
 }
 
-// Removes the file or link at symlink, never what a link points to. False when that failed.
-bool removeLink(const QString &symlink)
+// Removes the file or link at symlink in the held folder, never what a link points to. False when
+// that failed.
+bool removeLink(const PluginFolder &folder, const QString &symlink)
 {
-    if (!somethingAt(symlink)) {
+    const bool open = folder.state() == PluginFolder::State::Open;
+    if (folder.state() == PluginFolder::State::Missing || (open && !folder.holdsPlugin())) {
         logInformation("Skipping " + symlink + " as it does not exist");
         return true;
     }
     const QString step = "Removing " + symlink + "... ";
-    if (!QFile::remove(symlink)) {
+    if (!open || !folder.removePlugin()) {
         logError(step + "FAILED");
         return false;
     }
@@ -116,11 +128,19 @@ int executePlan(const QVariantList &plan, const QVector<IllustratorInstallation>
         const QString symlink = map.value("symlink").toString();
         const QString target = map.value("target").toString();
         const bool enabled = map.value("enabled").toBool();
-        const QString reason = refusal(symlink, target, enabled, installations, extensionsFolder);
-        if (!reason.isNull()) {
-            logError("Refusing " + symlink + " -> " + target + ": " + reason);
+        QString refusal;
+        const IllustratorInstallation *installation
+                = installationFor(symlink, target, enabled, installations, extensionsFolder, refusal);
+        std::optional<PluginFolder> folder;
+        if (installation) {
+            folder.emplace(*installation);
+            if (folder->state() == PluginFolder::State::Refused)
+                refusal = folder->problem();
+        }
+        if (!refusal.isNull()) {
+            logError("Refusing " + symlink + " -> " + target + ": " + refusal);
             ++errors;
-        } else if (!(enabled ? installLink(symlink, target) : removeLink(symlink))) {
+        } else if (!(enabled ? installLink(*folder, symlink, target) : removeLink(*folder, symlink))) {
             ++errors;
         }
     }

@@ -9,7 +9,9 @@
 // The privileged child's work: it makes and removes the plug-in links an installation plan asks
 // for. It trusts nothing in the plan: an entry is carried out only when its link is the plug-in path
 // of an installation the child found itself and, to install, its target is this application's build
-// for that installation. One thread, no event loop.
+// for that installation. Nor does it trust the disk: it acts only inside that installation's own
+// plug-ins folder, reached without following a link (see PluginFolder), and refuses the entry when
+// a folder on the way is a link. One thread, no event loop.
 //
 // Exit statuses: 0 every step succeeded, 1 some step failed or was refused, 2 the plan file is
 // missing or unreadable.

@@ -85,7 +85,11 @@ bool PluginsInstaller::install()
     logstream(Logger::instance(), LogLevel::Information, LogSink::Both)
             << "Running child process with extra privileges";
 
-    const PrivilegedRunResult result = runPrivileged({ "--install-plugins=" + planPath }, runner_);
+    // The elevation clears the environment: the child is told where this window looked.
+    const PrivilegedRunResult result
+            = runPrivileged({ "--install-plugins=" + planPath,
+                              "--application-folders=" + locations_.applicationFolders.join(':') },
+                            runner_);
     errorTitle_ = result.title;
     errorDescription_ = result.description;
     findIllustrators();

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // Applications found by bundle identifier in the application folders, and the bundle's information
 // read for them.
 class TestApplicationLookup : public QObject
@@ -58,6 +60,38 @@ private slots:
         QCOMPARE(actual,
                  QStringList({ second.path() + "/C.app", second.path() + "/D.app", second.path() + "/E.app",
                                first.path() + "/A/Inner.app", first.path() + "/B.app" }));
+    }
+
+    // An Info.plist that is not a regular file of at most a mebibyte is refused without blocking or
+    // reading on, once per bundle, and the bundles beside it are still found.
+    void refusedInformation()
+    {
+        QTemporaryDir folder;
+        const QString f = folder.path();
+        makeBundle(f + "/A Genuine.app", "org.example.app");
+        QVERIFY(QDir().mkpath(f + "/Pipe.app/Contents"));
+        QCOMPARE(::mkfifo(QFile::encodeName(f + "/Pipe.app/Contents/Info.plist").constData(), 0600), 0);
+        QVERIFY(QDir().mkpath(f + "/Endless.app/Contents"));
+        QVERIFY(QFile::link("/dev/zero", f + "/Endless.app/Contents/Info.plist"));
+        const QByteArray identifier = "<dict><key>CFBundleIdentifier</key><string>org.example.app</string>";
+        QVERIFY(QDir().mkpath(f + "/Large.app/Contents"));
+        writeFile(f + "/Large.app/Contents/Info.plist",
+                  identifier + QByteArray(2 * 1024 * 1024, ' ') + "</dict>");
+        QVERIFY(QDir().mkpath(f + "/Limit.app/Contents"));
+        writeFile(f + "/Limit.app/Contents/Info.plist",
+                  identifier + QByteArray(int(platform::maximumInfoPlistSize) - identifier.size(), ' '));
+
+        QStringList refusals;
+        const std::vector<std::string> found = platform::applicationsForBundleIdentifier(
+                "org.example.app", { f.toStdString() },
+                [&](const std::string &bundle, const std::string &reason) {
+                    refusals << QString::fromStdString(bundle + ": " + reason);
+                });
+        QCOMPARE(found, std::vector<std::string>(
+                                { f.toStdString() + "/A Genuine.app", f.toStdString() + "/Limit.app" }));
+        QCOMPARE(refusals, QStringList({ f + "/Endless.app: is not a regular file",
+                                         f + "/Large.app: is larger than 1048576 bytes",
+                                         f + "/Pipe.app: is not a regular file" }));
     }
 
     void infoString_data()

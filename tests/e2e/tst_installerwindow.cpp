@@ -92,13 +92,16 @@ class TestInstallerWindow : public QObject
     }
 
     // A stand-in for the password prompt's command, first in the application's PATH: it grants the
-    // rights (runs the rest of its arguments) or answers as a dismissed prompt.
+    // rights (runs the rest of its arguments with the environment cleared, as pkexec does, keeping
+    // only the search path and the leak checker's settings of the sanitizer build) or answers as a
+    // dismissed prompt.
     void MakeElevationCommand(bool grants)
     {
         QVERIFY(QDir(m_folder.path()).mkpath("bin"));
         QFile command(m_folder.filePath("bin/pkexec"));
         QVERIFY(command.open(QIODevice::WriteOnly));
-        command.write(grants ? "#!/bin/sh\nexec \"$@\"\n" : "#!/bin/sh\nexit 126\n");
+        command.write(grants ? "#!/bin/sh\nexec env -i PATH=\"$PATH\" LSAN_OPTIONS=\"$LSAN_OPTIONS\" \"$@\"\n"
+                             : "#!/bin/sh\nexit 126\n");
         command.close();
         QVERIFY(command.setPermissions(command.permissions() | QFile::ExeOwner | QFile::ExeGroup
                                        | QFile::ExeOther));
@@ -184,7 +187,15 @@ private slots:
     void updateInstallationLinksTheTickedHosts()
     {
         MakeElevationCommand(true);
-        const QString window = StartInstaller(false);
+        // Run by root, the window runs as nobody, and so does the privileged run: the prompt's
+        // stand-in cannot raise the rights it grants. The plug-ins folders are nobody's then.
+        if (::geteuid() == 0) {
+            for (const FakeInstallation &installation : kInstallations)
+                QCOMPARE(::chown(QFile::encodeName(QFileInfo(LinkOf(installation)).path()).constData(), 65534,
+                                 65534),
+                         0);
+        }
+        const QString window = StartInstaller(true);
         QVERIFY(!window.isEmpty());
         TickTwoAndInstall(window);
         if (QTest::currentTestFailed())

@@ -75,6 +75,28 @@ private slots:
         QCOMPARE(commandLine.hasUninstallPlugins(), options.contains("uninstall-plugins"));
     }
 
+    void applicationFolders_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // after the program path
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<QStringList>("folders");
+        QTest::newRow("not given") << QStringList { "--install-plugins=x" } << false << QStringList();
+        QTest::newRow("empty") << QStringList { "--install-plugins=x", "--application-folders=" } << true
+                               << QStringList();
+        QTest::newRow("list") << QStringList { "--uninstall-plugins", "--application-folders=/a b::/c=d:" }
+                              << true << QStringList { "/a b", "/c=d" };
+    }
+    void applicationFolders()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, given);
+        QFETCH(QStringList, folders);
+        CommandLine::instance().parse(QStringList { "Velumo" } + arguments);
+        const std::optional<QStringList> actual = CommandLine::instance().applicationFolders();
+        QCOMPARE(actual.has_value(), given);
+        QCOMPARE(actual.value_or(QStringList()), folders);
+    }
+
     void programPathAloneOrNothing()
     {
         for (const QStringList &arguments : { QStringList(), QStringList { "--pipe=a" } }) {

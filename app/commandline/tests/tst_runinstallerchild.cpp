@@ -55,6 +55,26 @@ private slots:
         QCOMPARE(lines.contains(" ERROR: Invalid command line parameter, installer got no files.\n"),
                  noFilesLine);
     }
+
+    // The elevation clears the environment, so the folders the window searched come on the command
+    // line and replace those of the environment.
+    void foldersFromTheCommandLine()
+    {
+        const QString named = QString::fromLocal8Bit(qgetenv("TMPDIR")) + "/Named";
+        const QString bundle = named + "/Illustrator 2021/Adobe Illustrator.app";
+        const QString plugin = named + "/Illustrator 2021/Plug-ins.localized/velumo.aip";
+        QVERIFY(QDir().mkpath(bundle + "/Contents") && QDir().mkpath(QFileInfo(plugin).path()));
+        QFile plist(bundle + "/Contents/Info.plist");
+        QVERIFY(plist.open(QIODevice::WriteOnly));
+        plist.write("<key>CFBundleIdentifier</key><string>com.adobe.illustrator</string>"
+                    "<key>CFBundleVersion</key><string>25.0</string>");
+        plist.close();
+        QVERIFY(QFile::link("/nonexistent/velumo-2021.aip", plugin));
+
+        CommandLine::instance().parse({ "Velumo", "--uninstall-plugins", "--application-folders=" + named });
+        QCOMPARE(runInstallerChild(CommandLine::instance()), 0);
+        QVERIFY(!QFileInfo(plugin).isSymLink());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRunInstallerChild)

@@ -86,7 +86,8 @@ private slots:
     {
         QTest::addColumn<QVector<IllustratorInstallation>>("installations");
         QTest::addColumn<QByteArray>("bytes");
-        IllustratorInstallation ticked { "Adobe Illustrator", 25, "/Applications/x.app", symlink, true };
+        IllustratorInstallation ticked { "Adobe Illustrator", 25, "/Applications/x.app", symlink, true,
+                                         "/Applications" };
         IllustratorInstallation unticked = ticked;
         unticked.installed = false;
         QTest::newRow("empty") << QVector<IllustratorInstallation>() << QByteArray(4, '\0');

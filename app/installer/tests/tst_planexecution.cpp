@@ -216,6 +216,57 @@ private slots:
                  qPrintable(log.lines().join('\n')));
     }
 
+    // A folder on the way to the plug-in that is a link, or no folder at all, whether it was so when
+    // the installation was found or became so afterwards: the entry is refused and nothing is
+    // touched, neither in the folder the link points at nor anywhere else.
+    void folderOnTheWayNotFollowed_data()
+    {
+        QTest::addColumn<QString>("replaced");
+        QTest::addColumn<QString>("by");
+        QTest::addColumn<QString>("run");
+        const QString plugins = "Illustrator 2021/Plug-ins.localized";
+        QTest::newRow("plug-ins folder a link, install") << plugins << "link"
+                                                         << "install";
+        QTest::newRow("plug-ins folder a link, remove") << plugins << "link"
+                                                        << "remove";
+        QTest::newRow("plug-ins folder a link, remove all") << plugins << "link"
+                                                            << "remove all";
+        QTest::newRow("plug-ins folder a file, install") << plugins << "file"
+                                                         << "install";
+        QTest::newRow("host folder a link, install") << "Illustrator 2021"
+                                                     << "link"
+                                                     << "install";
+        QTest::newRow("host folder a link, remove") << "Illustrator 2021"
+                                                    << "link"
+                                                    << "remove";
+    }
+    void folderOnTheWayNotFollowed()
+    {
+        QFETCH(QString, replaced);
+        QFETCH(QString, by);
+        QFETCH(QString, run);
+        // A folder only the administrator may write, holding what the link would reach.
+        const QString protectedFolder = outside->path() + "/protected";
+        QVERIFY(writeFile(protectedFolder + "/velumo.aip", "the administrator's"));
+        QVERIFY(writeFile(protectedFolder + "/Plug-ins.localized/velumo.aip", "the administrator's"));
+        const QString at = apps->path() + "/" + replaced;
+        QVERIFY(QDir().rename(at, outside->path() + "/moved away"));
+        QVERIFY(by == "link" ? QFile::link(protectedFolder, at) : writeFile(at, "not a folder"));
+        const QString link = installationIn("Illustrator 2021").pluginPath;
+        const QString target = run == "install" ? extensions + "/velumo-2021.aip" : QString();
+        const QStringList before = snapshot({ apps->path(), outside->path() });
+
+        const LogTail log;
+        QCOMPARE(run == "remove all"
+                         ? uninstallAll(locations)
+                         : executePlan({ entry(link, target, run == "install") }, installations, extensions),
+                 1);
+        QCOMPARE(snapshot({ apps->path(), outside->path() }), before);
+        const QString refusal = "ERROR: Refusing " + link + " -> " + target + ": '" + at
+                                + "' is a symbolic link or not a folder";
+        QVERIFY2(log.lines().contains(refusal), qPrintable(log.lines().join('\n')));
+    }
+
     void refusalLeavesTheOtherEntries()
     {
         const QString link = installationIn("Illustrator 2021").pluginPath;
@@ -287,17 +338,85 @@ private slots:
         for (IllustratorInstallation &installation : ticked)
             installation.installed = installation.majorVersion != 16;
         QVERIFY(QFile::link(extensions + "/velumo-cs6.aip", installationIn("Illustrator CS6").pluginPath));
-        QFile file(outside->path() + "/plan");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(writeInstallationPlan(file, makeInstallationPlan(ticked, extensions)));
-        file.close();
 
-        QCOMPARE(runPlanFile(file.fileName(), locations), 1); // no plug-ins folder beside the 2019 host
+        // No plug-ins folder beside the 2019 host.
+        QCOMPARE(runPlanFile(planFile(makeInstallationPlan(ticked, extensions)), locations), 1);
         QCOMPARE(QFileInfo(installationIn("Illustrator 2021").pluginPath).symLinkTarget(),
                  extensions + "/velumo-2021.aip");
         QCOMPARE(QFileInfo(installationIn("Illustrator 2020").pluginPath).symLinkTarget(),
                  extensions + "/velumo-2020.aip");
         QVERIFY(!QFileInfo(installationIn("Illustrator CS6").pluginPath).isSymLink());
+    }
+
+    // Bundles whose Info.plist is a named pipe, an endless device or too large are left out, each
+    // logged once, and the installation beside them is still found and linked.
+    void unreadableBundlesBesideAnInstallation()
+    {
+        const QString a = apps->path();
+        QVERIFY(QDir().mkpath(a + "/Illustrator 2021/Pipe.app/Contents"));
+        QCOMPARE(::mkfifo(QFile::encodeName(a + "/Illustrator 2021/Pipe.app/Contents/Info.plist").constData(),
+                          0600),
+                 0);
+        QVERIFY(QDir().mkpath(a + "/Zero.app/Contents"));
+        QVERIFY(QFile::link("/dev/zero", a + "/Zero.app/Contents/Info.plist"));
+        QVERIFY(makeHostBundle(a + "/Large/Adobe Illustrator.app", releaseIdentifier, "25.0"));
+        QFile large(a + "/Large/Adobe Illustrator.app/Contents/Info.plist");
+        QVERIFY(large.open(QIODevice::Append) && large.write(QByteArray(2 * 1024 * 1024, ' ')) > 0);
+        large.close();
+        const QString link = installationIn("Illustrator 2021").pluginPath;
+        const QString build = extensions + "/velumo-2021.aip";
+
+        const LogTail log;
+        QCOMPARE(runPlanFile(planFile({ entry(link, build, true) }), locations), 0);
+        QCOMPARE(QFileInfo(link).symLinkTarget(), build);
+        const QStringList lines = log.lines();
+        const QStringList refusals {
+            "Illustrator 2021/Pipe.app': its Info.plist is not a regular file",
+            "Large/Adobe Illustrator.app': its Info.plist is larger than 1048576 bytes",
+            "Zero.app': its Info.plist is not a regular file"
+        };
+        for (const QString &refused : refusals)
+            QCOMPARE(lines.count("ERROR:  - Skipping '" + a + "/" + refused), 1);
+        QCOMPARE(lines.filter("Found").size(), 5);
+    }
+
+    void pathNotUtf8_data()
+    {
+        QTest::addColumn<bool>("lookAlike");
+        QTest::newRow("alone") << false;
+        QTest::newRow("beside a folder whose name reads the same") << true;
+    }
+    // A folder named with a byte that is not UTF-8 has no text naming it byte for byte: its
+    // installation is left out with a log line, and no link is made anywhere for the text it reads
+    // as, also not in the folder whose name is that text.
+    void pathNotUtf8()
+    {
+        QFETCH(bool, lookAlike);
+        const QString staged = apps->path() + "/staged";
+        QVERIFY(makeHostBundle(staged + "/Adobe Illustrator.app", releaseIdentifier, "25.0"));
+        QVERIFY(QDir().mkpath(staged + "/Plug-ins.localized"));
+        const QByteArray odd = QFile::encodeName(apps->path()) + "/Illus\xfftrator";
+        QCOMPARE(::rename(QFile::encodeName(staged).constData(), odd.constData()), 0);
+        const QString readsAs = apps->path() + "/Illus\uFFFDtrator";
+        if (lookAlike)
+            QVERIFY(QDir().mkpath(readsAs + "/Plug-ins.localized"));
+        const QString link = readsAs + "/Plug-ins.localized/velumo.aip";
+        const QString build = extensions + "/velumo-2021.aip";
+
+        const LogTail log;
+        QCOMPARE(findIllustratorInstallations(locations.applicationFolders).size(), installations.size());
+        QCOMPARE(runPlanFile(planFile({ entry(link, build, true) }), locations), 1);
+        struct stat status;
+        for (const QByteArray &folder : { odd, QFile::encodeName(readsAs) })
+            QCOMPARE(::lstat((folder + "/Plug-ins.localized/velumo.aip").constData(), &status), -1);
+        // Once from each discovery: the window's here, then the child's.
+        const QStringList lines = log.lines();
+        QCOMPARE(lines.count("ERROR:  - Skipping '" + readsAs
+                             + "/Adobe Illustrator.app': its path is not valid UTF-8"),
+                 2);
+        QVERIFY(lines.contains(
+                "ERROR: Refusing " + link + " -> " + build
+                + ": the link is not the plug-in path of a host installation found on this computer"));
     }
 
     void uninstallEverything()
@@ -333,6 +452,13 @@ private slots:
     }
 
 private:
+    QString planFile(const QVariantList &plan) const
+    {
+        QFile file(outside->path() + "/plan");
+        if (!file.open(QIODevice::WriteOnly) || !writeInstallationPlan(file, plan))
+            qFatal("can't write the plan");
+        return file.fileName();
+    }
     void addHost(const QString &folder, const QString &version, bool withPluginsFolder)
     {
         QVERIFY(makeHostBundle(apps->path() + "/" + folder + "/Adobe Illustrator.app", releaseIdentifier,

@@ -160,19 +160,24 @@ private slots:
     }
 
     // The plan reaches the child as one argument whatever its path holds, readable by its owner
-    // only, and is gone once the run has ended.
+    // only, and is gone once the run has ended; the application folders searched follow as one
+    // argument too, whatever their names hold.
     void planHandedOver()
     {
         const QString temporary = records->path() + "/it's a \"plan\" $(touch pwned) `touch pwned`";
         QVERIFY(QDir().mkpath(temporary));
         qputenv("TMPDIR", QFile::encodeName(temporary));
         const LogTail log;
-        PluginsInstaller installer(nullptr, locations(), runner(PLAN_PROBE));
+        InstallerLocations searched = locations();
+        searched.applicationFolders << records->path() + "/more \"apps\" --uninstall-plugins $(touch pwned)";
+        PluginsInstaller installer(nullptr, searched, runner(PLAN_PROBE));
         QVERIFY(installer.install());
         qunsetenv("TMPDIR");
 
         const QList<QByteArray> arguments = readAll(record() + ".args").split('\0');
-        QCOMPARE(arguments.size(), 2);
+        QCOMPARE(arguments.size(), 3);
+        QCOMPARE(QFile::decodeName(arguments[1]),
+                 "--application-folders=" + searched.applicationFolders.join(':'));
         const QString planPath = QFile::decodeName(arguments[0]).mid(int(strlen("--install-plugins=")));
         QCOMPARE(QFileInfo(planPath).path(), temporary);
         QVERIFY(!QFile::exists(planPath));
@@ -207,8 +212,9 @@ private slots:
                  QStringList { "ERROR: Can't install extensions: failed to create a temporary file" });
     }
 
-    // Installs into fake host folders through the child stand-in, linking the build's real plug-in
-    // builds, then removes them again.
+    // Installs into fake host folders through the child stand-in, under an elevation that leaves it
+    // none of this process's environment, linking the build's real plug-in builds, then removes them
+    // again.
     void installsTheRealBuilds()
     {
         QStringList folders;
@@ -218,7 +224,8 @@ private slots:
             QVERIFY(QDir().mkpath(apps->path() + "/" + folder + "/Plug-ins.localized"));
             folders << folder;
         }
-        PluginsInstaller installer(nullptr, locations(VELUMO_EXTENSIONS_DIR), runner(PLAN_CHILD));
+        PluginsInstaller installer(nullptr, locations(VELUMO_EXTENSIONS_DIR),
+                                   runner(PLAN_CHILD, CLEARING_ELEVATION));
         installer.findIllustrators();
         for (int i = 0; i < 10; ++i)
             installer.toggle(i, true);
@@ -271,11 +278,11 @@ private:
         locations.extensionsFolder = extensions;
         return locations;
     }
-    static PrivilegedRunner runner(const QString &program)
+    static PrivilegedRunner runner(const QString &program, const char *elevation = FAKE_ELEVATION)
     {
         PrivilegedRunner runner;
         runner.program = program;
-        runner.elevation = { { "/bin/sh", FAKE_ELEVATION }, false };
+        runner.elevation = { { "/bin/sh", elevation }, false };
         return runner;
     }
     static QByteArray readAll(const QString &path)

@@ -1,0 +1,5 @@
+#!/bin/sh
+# Stands in for pkexec in tests: runs its arguments as a program with its arguments, in an
+# environment cleared as pkexec clears it, with nothing left but the search path (and the leak
+# checker's settings of the sanitizer build, which the application never reads).
+exec env -i PATH="$PATH" LSAN_OPTIONS="$LSAN_OPTIONS" "$@"

@@ -1,0 +1,67 @@
+// Preloaded into the privileged child: just before the plug-in is made or removed, it moves the
+// plug-ins folder aside and puts a link to another folder at its path, as anyone who may write into
+// the host's folder could at that moment. SWAP_FOLDER names the folder, SWAP_TARGET where the link
+// points.
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+bool isPlugin(const char *path)
+{
+    const char *slash = strrchr(path, '/');
+    return strcmp(slash ? slash + 1 : path, "velumo.aip") == 0;
+}
+
+void swapOnce(const char *path)
+{
+    static bool done = false;
+    const char *folder = getenv("SWAP_FOLDER");
+    const char *target = getenv("SWAP_TARGET");
+    if (done || !isPlugin(path) || !folder || !target)
+        return;
+    done = true;
+    rename(folder, (std::string(folder) + ".moved").c_str());
+    symlink(target, folder);
+}
+
+template<typename Function>
+Function next(const char *name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" int symlink(const char *target, const char *path)
+{
+    static const auto real = next<int (*)(const char *, const char *)>("symlink");
+    swapOnce(path);
+    return real(target, path);
+}
+
+extern "C" int symlinkat(const char *target, int folder, const char *path)
+{
+    static const auto real = next<int (*)(const char *, int, const char *)>("symlinkat");
+    swapOnce(path);
+    return real(target, folder, path);
+}
+
+extern "C" int unlink(const char *path)
+{
+    static const auto real = next<int (*)(const char *)>("unlink");
+    swapOnce(path);
+    return real(path);
+}
+
+extern "C" int unlinkat(int folder, const char *path, int flags)
+{
+    static const auto real = next<int (*)(int, const char *, int)>("unlinkat");
+    swapOnce(path);
+    return real(folder, path, flags);
+}
