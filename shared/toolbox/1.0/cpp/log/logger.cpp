@@ -61,11 +61,12 @@ void Logger::prepare_file_stream()
         warnedBeforeInit_ = true;
         return;
     }
-    const LogFolder folder = LogFolder::open(platform::temporaryFolder(), logdirname_);
-    if (!folder.isOpen())
-        return;
-    folder_ = folder.path();
-    stream_.open(folder.descriptor(), logfilename_);
+    // A folder where the file cannot be opened as a regular file is passed over like an unsafe one.
+    const LogFolder folder
+            = LogFolder::open(platform::temporaryFolder(), logdirname_,
+                              [this](int descriptor) { return stream_.open(descriptor, logfilename_); });
+    if (folder.isOpen())
+        folder_ = folder.path();
 }
 
 std::string Logger::folder() const
