@@ -86,8 +86,14 @@ private slots:
         QTest::newRow("no sink") << 2 << 0 << "dropped" << QByteArray() << QByteArray();
         QTest::newRow("ends with a newline") << 0 << 3 << "a\n"
                                              << QByteArray("INFORMATION: a\n\n") << QByteArray("a\n\n");
-        QTest::newRow("line breaks") << 1 << 3 << "a\nb" << QByteArray("WARNING: a\nb\n")
-                                     << QByteArray("WARNING: a\nb\n");
+        QTest::newRow("line break inside")
+                << 1 << 3 << "a\nb" << QByteArray("WARNING: a\\nb\n") << QByteArray("WARNING: a\\nb\n");
+        QTest::newRow("forged line") << 0 << 3 << "Adobe\nINFORMATION: forged line\n"
+                                     << QByteArray("INFORMATION: Adobe\\nINFORMATION: forged line\n\n")
+                                     << QByteArray("Adobe\\nINFORMATION: forged line\n\n");
+        QTest::newRow("other control characters") << 2 << 3 << QString::fromUtf8("9.0\r\x1b[2J\t\x01\x7f\\n")
+                                                  << QByteArray("ERROR: 9.0\\r\\x1b[2J\\t\\x01\x7f\\n\n")
+                                                  << QByteArray("ERROR: 9.0\\r\\x1b[2J\\t\\x01\x7f\\n\n");
         QTest::newRow("unknown level") << 7 << 3 << "odd" << QByteArray("odd\n") << QByteArray("odd\n");
         QTest::newRow("negative level") << -1 << 3 << "odd" << QByteArray("odd\n") << QByteArray("odd\n");
         QTest::newRow("NUL ends the text") << 0 << 3 << QString::fromUtf16(u"ab\0cd", 5)
