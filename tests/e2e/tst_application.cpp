@@ -1,6 +1,7 @@
 // The Velumo program itself, run from the build's bundle tree: a label run that cannot reach its
-// plug-in, the privileged installer child, and a label run from the simulated host with the build's
-// plug-in. Each case runs in its own process with its own display.
+// plug-in, the privileged installer child, starts past hostile files and a standard output nobody
+// reads, and a label run from the simulated host with the build's plug-in. Each case runs in its own
+// process with its own display.
 
 #include "installer/illustratordiscovery.h"
 #include "installer/installationplan.h"
@@ -14,7 +15,11 @@
 
 #include <X11/Xlib.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -49,13 +54,12 @@ struct Outcome
     bool windowSeen = false;
 };
 
-// Runs the program to its end, watching for any window of its on the display. Leak reports are
-// off, so the exit code is the program's own. The names in `removed` are taken out of its
-// environment.
-Outcome runVelumo(const QStringList &arguments, const QProcessEnvironment &extra = {},
+// Runs the program to its end in `process`, watching for any window of its on the display. Leak
+// reports are off, so the exit code is the program's own. The names in `removed` are taken out of
+// its environment.
+Outcome runVelumo(QProcess &process, const QStringList &arguments, const QProcessEnvironment &extra = {},
                   const QStringList &removed = {})
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     for (const QString &name : extra.keys())
@@ -78,6 +82,43 @@ Outcome runVelumo(const QStringList &arguments, const QProcessEnvironment &extra
     outcome.output = QString::fromUtf8(process.readAll());
     return outcome;
 }
+
+Outcome runVelumo(const QStringList &arguments, const QProcessEnvironment &extra = {},
+                  const QStringList &removed = {})
+{
+    QProcess process;
+    return runVelumo(process, arguments, extra, removed);
+}
+
+// A process whose standard output is a pipe that nobody reads any more, started with the default
+// action for SIGPIPE: an elevation or a host that has closed its end.
+class ReaderlessOutputProcess : public QProcess
+{
+public:
+    ReaderlessOutputProcess()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) == 0) {
+            ::close(ends[0]);
+            writeEnd_ = ends[1];
+        }
+    }
+    ~ReaderlessOutputProcess() override
+    {
+        waitForFinished();
+        ::close(writeEnd_);
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        ::dup2(writeEnd_, STDOUT_FILENO);
+        std::signal(SIGPIPE, SIG_DFL);
+    }
+
+private:
+    int writeEnd_ = -1;
+};
 
 bool writePlan(const QString &path, const QVariantList &plan)
 {
@@ -123,6 +164,24 @@ void closeLikeTheUser(unsigned long window)
     XCloseDisplay(display);
 }
 
+// Starts the program without arguments, closes its installer window as the user would once it is on
+// screen and waits for the end. The exit code; -1000 when no window came or the program crashed.
+int openAndCloseTheInstallerWindow()
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    process.setProcessEnvironment(environment);
+    process.start(velumo, QStringList());
+    const unsigned long window = waitForWindow("Velumo Plugin Installer");
+    if (window == 0)
+        return -1000;
+    closeLikeTheUser(window);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return -1000;
+    return process.exitCode();
+}
+
 hostsim::SimDocument labelDocument()
 {
     return hostsim::documentFromJson(R"({ "format": "velumo-host-document", "version": 1, "rulerUnits": 2,
@@ -166,17 +225,7 @@ private slots:
     // Started without arguments: the installer window, until the user closes it.
     void installerWindow()
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
-        process.setProcessEnvironment(environment);
-        process.start(velumo, QStringList());
-        const unsigned long window = waitForWindow("Velumo Plugin Installer");
-        QVERIFY(window != 0);
-        closeLikeTheUser(window);
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(openAndCloseTheInstallerWindow(), 0);
         QVERIFY(logLines("application.txt").contains("INFORMATION: App is closing"));
         QVERIFY(!QFile::exists(tmpdir() + "/Velumo/installation-plugin.txt"));
 
@@ -235,6 +284,67 @@ private slots:
         QVERIFY(logLines("installation-plugin.txt")
                         .contains("ERROR: Invalid command line parameter, installer got no files."));
         QVERIFY(!QFileInfo(newestLink).isSymLink());
+    }
+
+    // A FIFO where the log file belongs holds nothing up: the window opens and the log goes to the
+    // fallback folder.
+    void startsPastAFifoForTheLog()
+    {
+        const QString folder = tmpdir() + "/Velumo";
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(::mkfifo(QFile::encodeName(folder + "/application.txt"), 0600) == 0);
+
+        QCOMPARE(openAndCloseTheInstallerWindow(), 0);
+        const QString fallback = tmpdir() + "/Velumo-" + QString::number(::geteuid()) + "/application.txt";
+        QVERIFY(readFile(fallback).contains("INFORMATION: App is closing\n"));
+    }
+
+    // The installer child whose standard output nobody reads any more still installs, and its log
+    // file gets every line.
+    void installerChildOutlivesItsStandardOutput()
+    {
+        const QString applications = tmpdir() + "/Applications";
+        const QString bundle = applications + "/Adobe Illustrator 2021/Adobe Illustrator.app";
+        QVERIFY(makeHostBundle(bundle, "25.2.1"));
+        qputenv("VELUMO_APPLICATION_FOLDERS", applications.toLocal8Bit());
+        auto installations = findIllustratorInstallations();
+        QCOMPARE(installations.size(), 1);
+        installations[0].installed = true;
+        const QString planPath = tmpdir() + "/install.plan";
+        QVERIFY(writePlan(planPath, makeInstallationPlan(installations, extensions)));
+        QProcessEnvironment environment;
+        environment.insert("VELUMO_APPLICATION_FOLDERS", applications);
+
+        ReaderlessOutputProcess process;
+        const Outcome outcome = runVelumo(process, { "--install-plugins=" + planPath }, environment,
+                                          { "DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM" });
+        QVERIFY2(outcome.exitCode == 0,
+                 qPrintable(QString::number(outcome.exitCode) + "\n" + outcome.output));
+        const QString link = QFileInfo(bundle).path() + "/Plug-ins.localized/velumo.aip";
+        QCOMPARE(QFileInfo(link).symLinkTarget(), extensions + "/velumo-2021.aip");
+        const QStringList lines = logLines("installation-plugin.txt");
+        QCOMPARE(lines.first(), QString("INFORMATION: "));
+        QVERIFY(lines.contains("INFORMATION: Installation done. Number of errors: 0"));
+    }
+
+    // A host folder whose name holds a line break: each event about it stays one log line.
+    void outsideTextCannotForgeLogLines()
+    {
+        const QString applications = tmpdir() + "/Applications";
+        const QString bundle = applications + "/Adobe\nINFORMATION: forged line/Adobe Illustrator.app";
+        QVERIFY(makeHostBundle(bundle, "25.2.1"));
+        QProcessEnvironment environment;
+        environment.insert("VELUMO_APPLICATION_FOLDERS", applications);
+
+        const Outcome outcome = runVelumo({ "--uninstall-plugins" }, environment,
+                                          { "DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM" });
+        QCOMPARE(outcome.exitCode, 0);
+        const QStringList lines = logLines("installation-plugin.txt");
+        const QStringList found = lines.filter("forged line");
+        QVERIFY2(!found.isEmpty(), qPrintable(lines.join('\n')));
+        for (const QString &line : found)
+            QVERIFY2(line.contains("Adobe\\nINFORMATION: forged line"), qPrintable(line));
+        QVERIFY(!outcome.output.contains("\nINFORMATION: forged line"));
     }
 
     // The build's plug-in starts the build's application; closing its window ends the run, and the

@@ -82,6 +82,8 @@ void Logger::write(int level, std::uint8_t sinks, const std::string &text)
     std::lock_guard<std::mutex> lock(mutex_);
     const std::string &prefix = prefixOf(level);
     if (sinks & LogSink::StandardOutput) {
+        // A write that fails (a pipe whose reader has gone) leaves std::cout failed: standard output
+        // is gone for the rest of the run, and the file below still gets this line and every other.
         std::cout << (level == LogLevel::Information ? std::string() : prefix) << text;
         std::cout.flush();
     }
