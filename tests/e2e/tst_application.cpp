@@ -32,10 +32,27 @@ QString tmpdir()
     return QString::fromLocal8Bit(qgetenv("TMPDIR"));
 }
 
+QString configHome()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+}
+
 QString readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The settings store's file, read as the data stream of a map it is.
+QVariantMap storedSettings()
+{
+    QFile store(configHome() + "/Quillmoor/Velumo.vsettings");
+    store.open(QIODevice::ReadOnly);
+    QDataStream stream(&store);
+    stream.setVersion(QDataStream::Qt_5_15);
+    QVariantMap settings;
+    stream >> settings;
+    return settings;
 }
 
 // The log's lines without their time stamps.
@@ -198,6 +215,15 @@ class TestApplication : public QObject
     Q_OBJECT
 
 private slots:
+    // The rows of a case share its folders: each starts without a log or a settings folder.
+    void cleanup()
+    {
+        for (const QString &folder :
+             { tmpdir() + "/Velumo", tmpdir() + "/Velumo-" + QString::number(::geteuid()),
+               configHome() + "/Quillmoor" })
+            QDir(folder).removeRecursively();
+    }
+
     void labelRunWithoutPlugin_data()
     {
         QTest::addColumn<QString>("argument");
@@ -230,12 +256,7 @@ private slots:
         QVERIFY(!QFile::exists(tmpdir() + "/Velumo/installation-plugin.txt"));
 
         // The settings store: a data stream of the whole map, kept beside the file dialogs' own file.
-        QFile store(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Quillmoor/Velumo.vsettings");
-        QVERIFY(store.open(QIODevice::ReadOnly));
-        QDataStream stream(&store);
-        stream.setVersion(QDataStream::Qt_5_15);
-        QVariantMap settings;
-        stream >> settings;
+        const QVariantMap settings = storedSettings();
         QCOMPARE(settings.value("NSDisabledDictationMenuItem"), QVariant(1));
         QCOMPARE(settings.value("NSDisabledCharacterPaletteMenuItem"), QVariant(1));
         QCOMPARE(settings.value("InstallerWindowPos"), QVariant(QPoint(50, 50)));
@@ -286,17 +307,65 @@ private slots:
         QVERIFY(!QFileInfo(newestLink).isSymLink());
     }
 
-    // A FIFO where the log file belongs holds nothing up: the window opens and the log goes to the
-    // fallback folder.
-    void startsPastAFifoForTheLog()
+    // A FIFO where the log file or the settings file belongs holds nothing up: the window opens,
+    // the log goes to the fallback folder, and the FIFO is neither read nor replaced.
+    void startsPastAFifo_data()
     {
-        const QString folder = tmpdir() + "/Velumo";
-        QVERIFY(QDir().mkdir(folder));
-        QVERIFY(::mkfifo(QFile::encodeName(folder + "/application.txt"), 0600) == 0);
+        QTest::addColumn<QString>("fifo");
+        QTest::addColumn<QString>("log");
+        const QString fallback = "/Velumo-" + QString::number(::geteuid()) + "/application.txt";
+        QTest::newRow("log file") << tmpdir() + "/Velumo/application.txt" << tmpdir() + fallback;
+        QTest::newRow("settings file")
+                << configHome() + "/Quillmoor/Velumo.vsettings" << tmpdir() + "/Velumo/application.txt";
+    }
+    void startsPastAFifo()
+    {
+        QFETCH(QString, fifo);
+        QFETCH(QString, log);
+        QVERIFY(QDir().mkpath(QFileInfo(fifo).path()));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo), 0600) == 0);
 
         QCOMPARE(openAndCloseTheInstallerWindow(), 0);
-        const QString fallback = tmpdir() + "/Velumo-" + QString::number(::geteuid()) + "/application.txt";
-        QVERIFY(readFile(fallback).contains("INFORMATION: App is closing\n"));
+        QVERIFY(readFile(log).contains("INFORMATION: App is closing\n"));
+        struct stat info;
+        QVERIFY(::stat(QFile::encodeName(fifo), &info) == 0 && S_ISFIFO(info.st_mode));
+    }
+
+    // A settings file that lies about its contents costs its values, never the start.
+    void startsPastALyingSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        // One entry holding a list that claims 0x7fffffff values in 19 bytes.
+        QTest::newRow("list count beyond the file") << QByteArray::fromHex("00000001"
+                                                                           "00000002"
+                                                                           "0061"
+                                                                           "00000009"
+                                                                           "00"
+                                                                           "7fffffff");
+        QByteArray stored;
+        QDataStream stream(&stored, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_15);
+        stream << QVariantMap { { "InstallerWindowPos", QPoint(300, 200) },
+                                { "UpdateChecker/CheckForUpdates", 0 } };
+        QTest::newRow("truncated") << stored.left(stored.size() - 3);
+        QRandomGenerator random(20261213);
+        QByteArray noise(4096, Qt::Uninitialized);
+        for (char &byte : noise)
+            byte = char(random.bounded(256));
+        QTest::newRow("random bytes") << noise;
+    }
+    void startsPastALyingSettingsFile()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = configHome() + "/Quillmoor/Velumo.vsettings";
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+
+        QCOMPARE(openAndCloseTheInstallerWindow(), 0);
+        // The store wrote itself anew at the start.
+        QCOMPARE(storedSettings().value("NSDisabledDictationMenuItem"), QVariant(1));
     }
 
     // The installer child whose standard output nobody reads any more still installs, and its log
