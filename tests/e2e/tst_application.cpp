@@ -336,12 +336,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         // One entry holding a list that claims 0x7fffffff values in 19 bytes.
-        QTest::newRow("list count beyond the file") << QByteArray::fromHex("00000001"
-                                                                           "00000002"
-                                                                           "0061"
-                                                                           "00000009"
-                                                                           "00"
-                                                                           "7fffffff");
+        QTest::newRow("list count beyond the file")
+                << QByteArray::fromHex("00000001 00000002 0061 00000009 00 7fffffff");
         QByteArray stored;
         QDataStream stream(&stored, QIODevice::WriteOnly);
         stream.setVersion(QDataStream::Qt_5_15);

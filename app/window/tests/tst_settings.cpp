@@ -131,28 +131,13 @@ private slots:
         QTest::newRow("bool") << streamed({ { "UpdateChecker/Disabled", true } })
                               << QVariantMap { { "UpdateChecker/Disabled", true } };
         // One entry "a" holding a list that claims 0x7fffffff values in 19 bytes.
-        QTest::newRow("list count beyond the file") << QByteArray::fromHex("00000001"
-                                                                           "00000002"
-                                                                           "0061"
-                                                                           "00000009"
-                                                                           "00"
-                                                                           "7fffffff")
-                                                    << QVariantMap();
-        QTest::newRow("text size beyond the file") << QByteArray::fromHex("00000001"
-                                                                          "00000002"
-                                                                          "0061"
-                                                                          "0000000a"
-                                                                          "00"
-                                                                          "7ffffffe"
-                                                                          "0062")
-                                                   << QVariantMap();
-        QTest::newRow("count beyond the entries") << QByteArray::fromHex("7fffffff"
-                                                                         "00000002"
-                                                                         "0061"
-                                                                         "00000002"
-                                                                         "00"
-                                                                         "00000007")
-                                                  << QVariantMap { { "a", 7 } };
+        QTest::newRow("list count beyond the file")
+                << QByteArray::fromHex("00000001 00000002 0061 00000009 00 7fffffff") << QVariantMap();
+        QTest::newRow("text size beyond the file")
+                << QByteArray::fromHex("00000001 00000002 0061 0000000a 00 7ffffffe 0062") << QVariantMap();
+        QTest::newRow("count beyond the entries")
+                << QByteArray::fromHex("7fffffff 00000002 0061 00000002 00 00000007")
+                << QVariantMap { { "a", 7 } };
         const QByteArray three = streamed({ { "a", 1 }, { "b", QPoint(2, 3) }, { "c", 4 } });
         QTest::newRow("cut in the last value")
                 << three.left(three.size() - 1) << QVariantMap { { "c", 4 }, { "b", QPoint(2, 3) } };
@@ -160,13 +145,8 @@ private slots:
         QTest::newRow("value of another type")
                 << streamed({ { "a", 1 }, { "b", QStringList { "x" } }, { "c", 4 } })
                 << QVariantMap { { "c", 4 } };
-        QTest::newRow("null flag out of range") << QByteArray::fromHex("00000001"
-                                                                       "00000002"
-                                                                       "0061"
-                                                                       "00000002"
-                                                                       "02"
-                                                                       "00000007")
-                                                << QVariantMap();
+        QTest::newRow("null flag out of range")
+                << QByteArray::fromHex("00000001 00000002 0061 00000002 02 00000007") << QVariantMap();
         QTest::newRow("larger than the limit")
                 << streamed({ { "a", QString(int(maximumTypedSettingsSize / 2), 'x') } }) << QVariantMap();
     }
