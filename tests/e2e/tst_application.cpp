@@ -43,7 +43,7 @@ QString readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The settings store's file, read as the data stream of a map it is.
+// The settings store's file, read back as the data stream of a map.
 QVariantMap storedSettings()
 {
     QFile store(configHome() + "/Quillmoor/Velumo.vsettings");
@@ -114,11 +114,10 @@ class ReaderlessOutputProcess : public QProcess
 public:
     ReaderlessOutputProcess()
     {
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) == 0) {
-            ::close(ends[0]);
-            writeEnd_ = ends[1];
-        }
+        int ends[2] = { -1, -1 };
+        ::pipe2(ends, O_CLOEXEC);
+        ::close(ends[0]);
+        writeEnd_ = ends[1];
     }
     ~ReaderlessOutputProcess() override
     {
