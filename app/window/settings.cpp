@@ -1,50 +1,47 @@
 #include "window/settings.h"
 
+#include "window/typedsettingsfile.h"
+
+#include "log/logger.h"
+#include "log/logstream.h"
+
 #include <QCoreApplication>
-#include <QDataStream>
-#include <QIODevice>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
 
 namespace {
-
-// The file layout of the typed store: a Qt data stream of the whole key-value map.
-bool readTypedSettings(QIODevice &device, QSettings::SettingsMap &map)
-{
-    QDataStream stream(&device);
-    stream.setVersion(QDataStream::Qt_5_15);
-    QSettings::SettingsMap read;
-    stream >> read;
-    if (stream.status() != QDataStream::Ok)
-        return false;
-    map = read;
-    return true;
-}
-
-bool writeTypedSettings(QIODevice &device, const QSettings::SettingsMap &map)
-{
-    QDataStream stream(&device);
-    stream.setVersion(QDataStream::Qt_5_15);
-    stream << map;
-    return stream.status() == QDataStream::Ok;
-}
-
-QSettings::Format typedSettingsFormat()
-{
-    static const QSettings::Format format
-            = QSettings::registerFormat(QStringLiteral("vsettings"), readTypedSettings, writeTypedSettings);
-    return format;
-}
 
 QString applicationNameWithoutBlanks()
 {
     return QCoreApplication::applicationName().remove(QLatin1Char(' '));
 }
 
+// The store's one file in the user's configuration folder. Reading it must not wait: a FIFO there
+// would hold the start in open() until a writer came. So anything but a regular file is not read:
+// the defaults stand, and the store keeps its values in memory for the run. Qt can neither open nor
+// replace a folder; below anything else no file can be made at all.
+QString usableStoreFile()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/'
+                         + QCoreApplication::organizationName() + '/' + applicationNameWithoutBlanks() + '.'
+                         + typedSettingsExtension();
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
+        return path;
+    static bool told = false;
+    if (!told)
+        logstream(Logger::instance(), LogLevel::Warning, LogSink::Both)
+                << "Settings file '" << path
+                << "' is not a regular file; the defaults stand and nothing is kept";
+    told = true;
+    return S_ISDIR(info.st_mode) ? path : path + "/unusable";
+}
+
 } // namespace
 
-Settings::Settings()
-    : settings(typedSettingsFormat(), QSettings::UserScope, QCoreApplication::organizationName(),
-               applicationNameWithoutBlanks())
-{ }
+Settings::Settings() : settings(usableStoreFile(), typedSettingsFormat()) { }
 
 Settings::~Settings() = default;
 

@@ -2,8 +2,13 @@
 // another process, as the desktop system's own preferences do.
 
 #include "window/settings.h"
+#include "window/typedsettingsfile.h"
 
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +28,28 @@ QVariantMap typedValues()
              { "position", QPoint(-20, 35) },
              { "day", QDate(2026, 12, 13) },
              { "ratio", 0.25 } };
+}
+
+QByteArray streamed(const QVariantMap &map)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writeTypedSettings(buffer, map);
+    return buffer.data();
+}
+
+QVariantMap readBack(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QSettings::SettingsMap map;
+    return readTypedSettings(buffer, map) ? map : QVariantMap { { "read failed", true } };
+}
+
+QString storePath()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Quillmoor/Velumo.vsettings";
 }
 
 } // namespace
@@ -91,6 +118,103 @@ private slots:
         const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Quillmoor";
         QVERIFY(QFile::exists(folder + "/Velumo.vsettings"));
         QVERIFY(!QFile::exists(folder + "/Velumo.conf"));
+    }
+
+    // A damaged or hostile file gives the values before the damage and nothing is made from the
+    // rest. The map is written in descending key order.
+    void damagedFileGivesWhatItCan_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QVariantMap>("read");
+        const QVariantMap everyType = typedValues();
+        QTest::newRow("every stored type") << streamed(everyType) << everyType;
+        QTest::newRow("bool") << streamed({ { "UpdateChecker/Disabled", true } })
+                              << QVariantMap { { "UpdateChecker/Disabled", true } };
+        // One entry "a" holding a list that claims 0x7fffffff values in 19 bytes.
+        QTest::newRow("list count beyond the file")
+                << QByteArray::fromHex("00000001 00000002 0061 00000009 00 7fffffff") << QVariantMap();
+        QTest::newRow("text size beyond the file")
+                << QByteArray::fromHex("00000001 00000002 0061 0000000a 00 7ffffffe 0062") << QVariantMap();
+        QTest::newRow("count beyond the entries")
+                << QByteArray::fromHex("7fffffff 00000002 0061 00000002 00 00000007")
+                << QVariantMap { { "a", 7 } };
+        const QByteArray three = streamed({ { "a", 1 }, { "b", QPoint(2, 3) }, { "c", 4 } });
+        QTest::newRow("cut in the last value")
+                << three.left(three.size() - 1) << QVariantMap { { "c", 4 }, { "b", QPoint(2, 3) } };
+        QTest::newRow("cut in the count") << three.left(3) << QVariantMap();
+        QTest::newRow("value of another type")
+                << streamed({ { "a", 1 }, { "b", QStringList { "x" } }, { "c", 4 } })
+                << QVariantMap { { "c", 4 } };
+        QTest::newRow("null flag out of range")
+                << QByteArray::fromHex("00000001 00000002 0061 00000002 02 00000007") << QVariantMap();
+        QTest::newRow("larger than the limit")
+                << streamed({ { "a", QString(int(maximumTypedSettingsSize / 2), 'x') } }) << QVariantMap();
+    }
+    void damagedFileGivesWhatItCan()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QVariantMap, read);
+        const QVariantMap actual = readBack(bytes);
+        QCOMPARE(actual, read);
+        for (auto value = read.begin(); value != read.end(); ++value)
+            QCOMPARE(actual.value(value.key()).userType(), value->userType());
+    }
+
+    // Random bytes behind one entry's header of any of the data stream's first types (lists, maps,
+    // byte arrays, images among them): whatever they claim, the reader neither fails nor makes it.
+    void randomBytesAreSurvived()
+    {
+        QRandomGenerator random(20261213);
+        for (int round = 0; round < 500; ++round) {
+            QByteArray bytes;
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream << quint32(1) << QString("a") << quint32(random.bounded(90)) << quint8(0);
+            const int tail = int(random.bounded(1, 64));
+            for (int i = 0; i < tail; ++i)
+                bytes.append(char(random.bounded(256)));
+            const QVariantMap read = readBack(bytes);
+            QVERIFY(read.isEmpty() || read.firstKey() == "a");
+        }
+    }
+
+    // Anything but a regular file at the store's path is not read and not replaced: the values
+    // live in memory for the run.
+    void storeThatIsNotAFileIsNotRead_data()
+    {
+        QTest::addColumn<QString>("plant");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void storeThatIsNotAFileIsNotRead()
+    {
+        QFETCH(QString, plant);
+        const QByteArray path = QFile::encodeName(storePath());
+        QVERIFY(::unlink(path.constData()) == 0 || errno == ENOENT);
+        int writer = -1;
+        if (plant == "fifo") {
+            QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+            // A writer held open lets a reading open return at once, should anything try one.
+            writer = ::open(path.constData(), O_RDWR | O_NONBLOCK);
+            QVERIFY(writer >= 0);
+        } else {
+            QVERIFY(::mkdir(path.constData(), 0700) == 0);
+        }
+
+        {
+            Settings settings;
+            QCOMPARE(settings.get("PluginWindowPos", "default"), QVariant("default"));
+            settings.set("PluginWindowPos", QPoint(4, 5));
+            QCOMPARE(settings.get("PluginWindowPos", "default"), QVariant(QPoint(4, 5)));
+        }
+        struct stat info;
+        QVERIFY(::stat(path.constData(), &info) == 0);
+        QCOMPARE(S_ISFIFO(info.st_mode), plant == "fifo");
+        QCOMPARE(S_ISDIR(info.st_mode), plant == "folder");
+        QCOMPARE(Settings().get("PluginWindowPos", "default"), QVariant("default"));
+
+        if (writer >= 0)
+            ::close(writer);
+        QVERIFY(plant == "fifo" ? ::unlink(path.constData()) == 0 : ::rmdir(path.constData()) == 0);
     }
 };
 
