@@ -5,7 +5,7 @@
 #include "updates/updatechecker.h"
 #include "updates/updatecheckerpresenter.h"
 #include "window/mainwindow.h"
-#include "window/settings.h"
+#include "settings/settings.h"
 
 #include <QObject>
 #include <QString>

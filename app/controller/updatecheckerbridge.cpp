@@ -2,7 +2,7 @@
 
 #include "log/logger.h"
 #include "log/logstream.h"
-#include "window/settings.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 

@@ -1,11 +1,11 @@
 #include "installer/installationplan.h"
 
 #include "installer/pluginbuilds.h"
+#include "qt/stream/boundedstreamreader.h"
 
 #include <QDataStream>
 #include <QIODevice>
 #include <QMetaType>
-#include <QtEndian>
 
 namespace {
 
@@ -13,43 +13,20 @@ const QString symlinkKey = QStringLiteral("symlink");
 const QString targetKey = QStringLiteral("target");
 const QString enabledKey = QStringLiteral("enabled");
 
-// Reads the data stream's big-endian encoding of the plan's few types, refusing anything else.
+// Reads the data stream's encoding of the plan's few types, refusing anything else.
 class PlanReader
 {
 public:
-    explicit PlanReader(const QByteArray &bytes) : bytes_(bytes) { }
+    explicit PlanReader(const QByteArray &bytes) : stream_(bytes) { }
 
-    bool atEnd() const { return at_ == bytes_.size(); }
+    bool atEnd() const { return stream_.atEnd(); }
 
-    bool number(quint32 &value)
-    {
-        if (bytes_.size() - at_ < 4)
-            return false;
-        value = qFromBigEndian<quint32>(bytes_.constData() + at_);
-        at_ += 4;
-        return true;
-    }
+    bool number(quint32 &value) { return stream_.number(value); }
 
-    bool byte(quint8 &value)
-    {
-        if (at_ >= bytes_.size())
-            return false;
-        value = quint8(bytes_.at(at_++));
-        return true;
-    }
+    bool byte(quint8 &value) { return stream_.number(value); }
 
-    // A text: its length in bytes, then its UTF-16 code units; a null text is refused.
-    bool text(QString &value)
-    {
-        quint32 length = 0;
-        if (!number(length) || length % 2 != 0 || length > quint32(bytes_.size() - at_))
-            return false;
-        value.resize(int(length / 2));
-        for (int i = 0; i < value.size(); ++i)
-            value[i] = QChar(qFromBigEndian<quint16>(bytes_.constData() + at_ + 2 * i));
-        at_ += int(length);
-        return true;
-    }
+    // A text; a null text is refused.
+    bool text(QString &value) { return stream_.text(value) && !value.isNull(); }
 
     // A variant's header: its type, then a null flag that must be clear.
     bool variantOfType(int type)
@@ -86,8 +63,7 @@ public:
     }
 
 private:
-    const QByteArray &bytes_;
-    int at_ = 0;
+    BoundedStreamReader stream_;
 };
 
 } // namespace

@@ -10,11 +10,13 @@
 #include "log/logstream.h"
 #include "startup/qmltypes.h"
 #include "startup/startupbanner.h"
-#include "window/settings.h"
+#include "settings/settings.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QSurfaceFormat>
+
+#include <csignal>
 
 namespace {
 
@@ -37,6 +39,10 @@ void disableDesktopMenuItems()
 
 GlobalInitializer::GlobalInitializer(int argc, char **argv)
 {
+    // Standard output is whatever the starter gave: the host's for a label run, a pipe of the
+    // elevation for the installer child. When its reader has gone, a write fails instead of ending
+    // the program; the log file still gets every line.
+    std::signal(SIGPIPE, SIG_IGN);
     CommandLine::instance().parse(argumentList(argc, argv));
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);

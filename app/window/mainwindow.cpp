@@ -3,7 +3,7 @@
 #include "vistrel/popupmenus.h"
 #include "vistrel/qmlwidget.h"
 #include "vistrel/screenfit.h"
-#include "window/settings.h"
+#include "settings/settings.h"
 #include "window/windowtabbing.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // The Velumo program itself, run from the build's bundle tree: a label run that cannot reach its
-// plug-in, the privileged installer child, and a label run from the simulated host with the build's
-// plug-in. Each case runs in its own process with its own display.
+// plug-in, the privileged installer child, starts past hostile files and a standard output nobody
+// reads, and a label run from the simulated host with the build's plug-in. Each case runs in its own
+// process with its own display.
 
 #include "installer/illustratordiscovery.h"
 #include "installer/installationplan.h"
@@ -14,7 +15,11 @@
 
 #include <X11/Xlib.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -27,10 +32,27 @@ QString tmpdir()
     return QString::fromLocal8Bit(qgetenv("TMPDIR"));
 }
 
+QString configHome()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
+}
+
 QString readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The settings store's file, read back as the data stream of a map.
+QVariantMap storedSettings()
+{
+    QFile store(configHome() + "/Quillmoor/Velumo.vsettings");
+    store.open(QIODevice::ReadOnly);
+    QDataStream stream(&store);
+    stream.setVersion(QDataStream::Qt_5_15);
+    QVariantMap settings;
+    stream >> settings;
+    return settings;
 }
 
 // The log's lines without their time stamps.
@@ -49,13 +71,12 @@ struct Outcome
     bool windowSeen = false;
 };
 
-// Runs the program to its end, watching for any window of its on the display. Leak reports are
-// off, so the exit code is the program's own. The names in `removed` are taken out of its
-// environment.
-Outcome runVelumo(const QStringList &arguments, const QProcessEnvironment &extra = {},
+// Runs the program to its end in `process`, watching for any window of its on the display. Leak
+// reports are off, so the exit code is the program's own. The names in `removed` are taken out of
+// its environment.
+Outcome runVelumo(QProcess &process, const QStringList &arguments, const QProcessEnvironment &extra = {},
                   const QStringList &removed = {})
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     for (const QString &name : extra.keys())
@@ -78,6 +99,42 @@ Outcome runVelumo(const QStringList &arguments, const QProcessEnvironment &extra
     outcome.output = QString::fromUtf8(process.readAll());
     return outcome;
 }
+
+Outcome runVelumo(const QStringList &arguments, const QProcessEnvironment &extra = {},
+                  const QStringList &removed = {})
+{
+    QProcess process;
+    return runVelumo(process, arguments, extra, removed);
+}
+
+// A process whose standard output is a pipe that nobody reads any more, started with the default
+// action for SIGPIPE: an elevation or a host that has closed its end.
+class ReaderlessOutputProcess : public QProcess
+{
+public:
+    ReaderlessOutputProcess()
+    {
+        int ends[2] = { -1, -1 };
+        ::pipe2(ends, O_CLOEXEC);
+        ::close(ends[0]);
+        writeEnd_ = ends[1];
+    }
+    ~ReaderlessOutputProcess() override
+    {
+        waitForFinished();
+        ::close(writeEnd_);
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        ::dup2(writeEnd_, STDOUT_FILENO);
+        std::signal(SIGPIPE, SIG_DFL);
+    }
+
+private:
+    int writeEnd_ = -1;
+};
 
 bool writePlan(const QString &path, const QVariantList &plan)
 {
@@ -123,6 +180,24 @@ void closeLikeTheUser(unsigned long window)
     XCloseDisplay(display);
 }
 
+// Starts the program without arguments, closes its installer window as the user would once it is on
+// screen and waits for the end. The exit code; -1000 when no window came or the program crashed.
+int openAndCloseTheInstallerWindow()
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    process.setProcessEnvironment(environment);
+    process.start(velumo, QStringList());
+    const unsigned long window = waitForWindow("Velumo Plugin Installer");
+    if (window == 0)
+        return -1000;
+    closeLikeTheUser(window);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return -1000;
+    return process.exitCode();
+}
+
 hostsim::SimDocument labelDocument()
 {
     return hostsim::documentFromJson(R"({ "format": "velumo-host-document", "version": 1, "rulerUnits": 2,
@@ -139,6 +214,15 @@ class TestApplication : public QObject
     Q_OBJECT
 
 private slots:
+    // The rows of a case share its folders: each starts without a log or a settings folder.
+    void cleanup()
+    {
+        for (const QString &folder :
+             { tmpdir() + "/Velumo", tmpdir() + "/Velumo-" + QString::number(::geteuid()),
+               configHome() + "/Quillmoor" })
+            QDir(folder).removeRecursively();
+    }
+
     void labelRunWithoutPlugin_data()
     {
         QTest::addColumn<QString>("argument");
@@ -166,27 +250,12 @@ private slots:
     // Started without arguments: the installer window, until the user closes it.
     void installerWindow()
     {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
-        process.setProcessEnvironment(environment);
-        process.start(velumo, QStringList());
-        const unsigned long window = waitForWindow("Velumo Plugin Installer");
-        QVERIFY(window != 0);
-        closeLikeTheUser(window);
-        QVERIFY(process.waitForFinished(30000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(openAndCloseTheInstallerWindow(), 0);
         QVERIFY(logLines("application.txt").contains("INFORMATION: App is closing"));
         QVERIFY(!QFile::exists(tmpdir() + "/Velumo/installation-plugin.txt"));
 
         // The settings store: a data stream of the whole map, kept beside the file dialogs' own file.
-        QFile store(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Quillmoor/Velumo.vsettings");
-        QVERIFY(store.open(QIODevice::ReadOnly));
-        QDataStream stream(&store);
-        stream.setVersion(QDataStream::Qt_5_15);
-        QVariantMap settings;
-        stream >> settings;
+        const QVariantMap settings = storedSettings();
         QCOMPARE(settings.value("NSDisabledDictationMenuItem"), QVariant(1));
         QCOMPARE(settings.value("NSDisabledCharacterPaletteMenuItem"), QVariant(1));
         QCOMPARE(settings.value("InstallerWindowPos"), QVariant(QPoint(50, 50)));
@@ -235,6 +304,111 @@ private slots:
         QVERIFY(logLines("installation-plugin.txt")
                         .contains("ERROR: Invalid command line parameter, installer got no files."));
         QVERIFY(!QFileInfo(newestLink).isSymLink());
+    }
+
+    // A FIFO where the log file or the settings file belongs holds nothing up: the window opens,
+    // the log goes to the fallback folder, and the FIFO is neither read nor replaced.
+    void startsPastAFifo_data()
+    {
+        QTest::addColumn<QString>("fifo");
+        QTest::addColumn<QString>("log");
+        const QString fallback = "/Velumo-" + QString::number(::geteuid()) + "/application.txt";
+        QTest::newRow("log file") << tmpdir() + "/Velumo/application.txt" << tmpdir() + fallback;
+        QTest::newRow("settings file")
+                << configHome() + "/Quillmoor/Velumo.vsettings" << tmpdir() + "/Velumo/application.txt";
+    }
+    void startsPastAFifo()
+    {
+        QFETCH(QString, fifo);
+        QFETCH(QString, log);
+        QVERIFY(QDir().mkpath(QFileInfo(fifo).path()));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo), 0600) == 0);
+
+        QCOMPARE(openAndCloseTheInstallerWindow(), 0);
+        QVERIFY(readFile(log).contains("INFORMATION: App is closing\n"));
+        struct stat info;
+        QVERIFY(::stat(QFile::encodeName(fifo), &info) == 0 && S_ISFIFO(info.st_mode));
+    }
+
+    // A settings file that lies about its contents costs its values, never the start.
+    void startsPastALyingSettingsFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        // One entry holding a list that claims 0x7fffffff values in 19 bytes.
+        QTest::newRow("list count beyond the file")
+                << QByteArray::fromHex("00000001 00000002 0061 00000009 00 7fffffff");
+        QByteArray stored;
+        QDataStream stream(&stored, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_15);
+        stream << QVariantMap { { "InstallerWindowPos", QPoint(300, 200) },
+                                { "UpdateChecker/CheckForUpdates", 0 } };
+        QTest::newRow("truncated") << stored.left(stored.size() - 3);
+        QRandomGenerator random(20261213);
+        QByteArray noise(4096, Qt::Uninitialized);
+        for (char &byte : noise)
+            byte = char(random.bounded(256));
+        QTest::newRow("random bytes") << noise;
+    }
+    void startsPastALyingSettingsFile()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = configHome() + "/Quillmoor/Velumo.vsettings";
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+
+        QCOMPARE(openAndCloseTheInstallerWindow(), 0);
+        // The store wrote itself anew at the start.
+        QCOMPARE(storedSettings().value("NSDisabledDictationMenuItem"), QVariant(1));
+    }
+
+    // The installer child whose standard output nobody reads any more still installs, and its log
+    // file gets every line.
+    void installerChildOutlivesItsStandardOutput()
+    {
+        const QString applications = tmpdir() + "/Applications";
+        const QString bundle = applications + "/Adobe Illustrator 2021/Adobe Illustrator.app";
+        QVERIFY(makeHostBundle(bundle, "25.2.1"));
+        qputenv("VELUMO_APPLICATION_FOLDERS", applications.toLocal8Bit());
+        auto installations = findIllustratorInstallations();
+        QCOMPARE(installations.size(), 1);
+        installations[0].installed = true;
+        const QString planPath = tmpdir() + "/install.plan";
+        QVERIFY(writePlan(planPath, makeInstallationPlan(installations, extensions)));
+        QProcessEnvironment environment;
+        environment.insert("VELUMO_APPLICATION_FOLDERS", applications);
+
+        ReaderlessOutputProcess process;
+        const Outcome outcome = runVelumo(process, { "--install-plugins=" + planPath }, environment,
+                                          { "DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM" });
+        QVERIFY2(outcome.exitCode == 0,
+                 qPrintable(QString::number(outcome.exitCode) + "\n" + outcome.output));
+        const QString link = QFileInfo(bundle).path() + "/Plug-ins.localized/velumo.aip";
+        QCOMPARE(QFileInfo(link).symLinkTarget(), extensions + "/velumo-2021.aip");
+        const QStringList lines = logLines("installation-plugin.txt");
+        QCOMPARE(lines.first(), QString("INFORMATION: "));
+        QVERIFY(lines.contains("INFORMATION: Installation done. Number of errors: 0"));
+    }
+
+    // A host folder whose name holds a line break: each event about it stays one log line.
+    void outsideTextCannotForgeLogLines()
+    {
+        const QString applications = tmpdir() + "/Applications";
+        const QString bundle = applications + "/Adobe\nINFORMATION: forged line/Adobe Illustrator.app";
+        QVERIFY(makeHostBundle(bundle, "25.2.1"));
+        QProcessEnvironment environment;
+        environment.insert("VELUMO_APPLICATION_FOLDERS", applications);
+
+        const Outcome outcome = runVelumo({ "--uninstall-plugins" }, environment,
+                                          { "DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM" });
+        QCOMPARE(outcome.exitCode, 0);
+        const QStringList lines = logLines("installation-plugin.txt");
+        const QStringList found = lines.filter("forged line");
+        QVERIFY2(!found.isEmpty(), qPrintable(lines.join('\n')));
+        for (const QString &line : found)
+            QVERIFY2(line.contains("Adobe\\nINFORMATION: forged line"), qPrintable(line));
+        QVERIFY(!outcome.output.contains("\nINFORMATION: forged line"));
     }
 
     // The build's plug-in starts the build's application; closing its window ends the run, and the

@@ -14,10 +14,19 @@ LogFile::~LogFile()
 
 bool LogFile::open(int folder, const std::string &name)
 {
-    fd_ = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ >= 0)
-        ::fchmod(fd_, 0600); // a file left by an earlier run keeps its mode otherwise
-    return fd_ >= 0;
+    // Without O_NONBLOCK a FIFO at the path would hold the program in open() until a reader came.
+    const int fd = ::openat(folder, name.c_str(),
+                            O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    ::fchmod(fd, 0600); // a file left by an earlier run keeps its mode otherwise
+    fd_ = fd;
+    return true;
 }
 
 void LogFile::write(const std::string &bytes)

@@ -57,14 +57,15 @@ LogFolder &LogFolder::operator=(LogFolder &&other) noexcept
     return *this;
 }
 
-LogFolder LogFolder::open(const std::string &base, const std::string &name)
+LogFolder LogFolder::open(const std::string &base, const std::string &name,
+                          const std::function<bool(int folder)> &use)
 {
     const std::string folder = joinPath(base, name);
     for (const std::string &candidate : { folder, folder + "-" + std::to_string(::geteuid()) }) {
         makeFolders(candidate);
-        const int fd = openPrivateFolder(candidate);
-        if (fd >= 0)
-            return LogFolder(fd, candidate);
+        LogFolder opened(openPrivateFolder(candidate), candidate);
+        if (opened.isOpen() && use(opened.descriptor()))
+            return opened;
     }
     return {};
 }

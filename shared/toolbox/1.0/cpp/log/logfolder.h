@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The folder that holds the log, held open. A privileged run logs into the shared temporary
@@ -19,8 +20,11 @@ public:
     LogFolder(const LogFolder &) = delete;
     LogFolder &operator=(const LogFolder &) = delete;
 
-    // Opens the first usable folder of `base`/`name` and its fallback; not open when neither is.
-    static LogFolder open(const std::string &base, const std::string &name);
+    // Opens the first usable folder of `base`/`name` and its fallback that `use` takes (given the
+    // folder's descriptor, it returns whether the folder serves); not open when none does.
+    static LogFolder open(
+            const std::string &base, const std::string &name,
+            const std::function<bool(int folder)> &use = [](int) { return true; });
 
     bool isOpen() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }

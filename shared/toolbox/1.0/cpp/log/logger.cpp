@@ -61,11 +61,12 @@ void Logger::prepare_file_stream()
         warnedBeforeInit_ = true;
         return;
     }
-    const LogFolder folder = LogFolder::open(platform::temporaryFolder(), logdirname_);
-    if (!folder.isOpen())
-        return;
-    folder_ = folder.path();
-    stream_.open(folder.descriptor(), logfilename_);
+    // A folder where the file cannot be opened as a regular file is passed over like an unsafe one.
+    const LogFolder folder
+            = LogFolder::open(platform::temporaryFolder(), logdirname_,
+                              [this](int descriptor) { return stream_.open(descriptor, logfilename_); });
+    if (folder.isOpen())
+        folder_ = folder.path();
 }
 
 std::string Logger::folder() const
@@ -81,6 +82,8 @@ void Logger::write(int level, std::uint8_t sinks, const std::string &text)
     std::lock_guard<std::mutex> lock(mutex_);
     const std::string &prefix = prefixOf(level);
     if (sinks & LogSink::StandardOutput) {
+        // A write that fails (a pipe whose reader has gone) leaves std::cout failed: standard output
+        // is gone for the rest of the run, and the file below still gets this line and every other.
         std::cout << (level == LogLevel::Information ? std::string() : prefix) << text;
         std::cout.flush();
     }

@@ -13,7 +13,8 @@ class Logger;
 // One log line in the making, made on the stack for one statement:
 //     logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << "text " << 42;
 // The text is composed without a lock on the calling thread and written whole, under the logger's
-// lock, when the logstream is destroyed. Making one opens the log file if it is not open yet.
+// lock, when the logstream is destroyed, with its control characters escaped so that one statement
+// is one line. Making one opens the log file if it is not open yet.
 class logstream
 {
 public:

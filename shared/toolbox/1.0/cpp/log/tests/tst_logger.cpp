@@ -1,9 +1,11 @@
+#include "log/logfile.h"
 #include "log/logfolder.h"
 #include "log/logger.h"
 #include "log/logstream.h"
 
 #include <QtTest>
 
+#include <fcntl.h>
 #include <iostream>
 #include <sys/stat.h>
 #include <thread>
@@ -84,8 +86,14 @@ private slots:
         QTest::newRow("no sink") << 2 << 0 << "dropped" << QByteArray() << QByteArray();
         QTest::newRow("ends with a newline") << 0 << 3 << "a\n"
                                              << QByteArray("INFORMATION: a\n\n") << QByteArray("a\n\n");
-        QTest::newRow("line breaks") << 1 << 3 << "a\nb" << QByteArray("WARNING: a\nb\n")
-                                     << QByteArray("WARNING: a\nb\n");
+        QTest::newRow("line break inside")
+                << 1 << 3 << "a\nb" << QByteArray("WARNING: a\\nb\n") << QByteArray("WARNING: a\\nb\n");
+        QTest::newRow("forged line") << 0 << 3 << "Adobe\nINFORMATION: forged line\n"
+                                     << QByteArray("INFORMATION: Adobe\\nINFORMATION: forged line\n\n")
+                                     << QByteArray("Adobe\\nINFORMATION: forged line\n\n");
+        QTest::newRow("other control characters") << 2 << 3 << QString::fromUtf8("9.0\r\x1b[2J\t\x01\x7f\\n")
+                                                  << QByteArray("ERROR: 9.0\\r\\x1b[2J\\t\\x01\x7f\\n\n")
+                                                  << QByteArray("ERROR: 9.0\\r\\x1b[2J\\t\\x01\x7f\\n\n");
         QTest::newRow("unknown level") << 7 << 3 << "odd" << QByteArray("odd\n") << QByteArray("odd\n");
         QTest::newRow("negative level") << -1 << 3 << "odd" << QByteArray("odd\n") << QByteArray("odd\n");
         QTest::newRow("NUL ends the text") << 0 << 3 << QString::fromUtf16(u"ab\0cd", 5)
@@ -266,6 +274,51 @@ private slots:
         QVERIFY(QDir(target.path()).isEmpty());
         if (!used.isEmpty())
             QCOMPARE(QFileInfo(QString::fromStdString(chosen)).permissions() & 0x0077, QFile::Permissions());
+    }
+
+    void fileThatIsNotRegularIsPassedOver_data()
+    {
+        QTest::addColumn<QString>("plant"); // what stands at the log file's path in the first folder
+        QTest::newRow("FIFO with a reader") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("symbolic link to a file") << "link";
+    }
+    void fileThatIsNotRegularIsPassedOver()
+    {
+        QFETCH(QString, plant);
+        QTemporaryDir base;
+        const QString folder = base.path() + "/Velumo";
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder), 0700) == 0);
+        const QString path = folder + "/application.txt";
+        const QString victim = base.path() + "/victim";
+        writeFile(victim, "precious\n");
+        int reader = -1;
+        if (plant == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(path), 0600) == 0);
+            // A reader lets the opening succeed at once; what is opened is still no log file.
+            reader = ::open(QFile::encodeName(path), O_RDONLY | O_NONBLOCK);
+            QVERIFY(reader >= 0);
+        } else if (plant == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            QVERIFY(QFile::link(victim, path));
+        }
+
+        LogFile file;
+        const LogFolder chosen = LogFolder::open(
+                QFile::encodeName(base.path()).toStdString(), "Velumo",
+                [&file](int descriptor) { return file.open(descriptor, "application.txt"); });
+        file.write("into the log\n");
+        QCOMPARE(QString::fromStdString(chosen.path()), folder + "-" + QString::number(::geteuid()));
+        QCOMPARE(readAll(QString::fromStdString(chosen.path()) + "/application.txt"),
+                 QByteArray("into the log\n"));
+        QCOMPARE(readAll(victim), QByteArray("precious\n"));
+        if (reader >= 0) {
+            char byte;
+            QCOMPARE(::read(reader, &byte, 1), ssize_t(0));
+            ::close(reader);
+        }
     }
 
     void loggerUsesTheFallbackFolder()

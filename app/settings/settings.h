@@ -10,8 +10,9 @@
 // read through any other.
 //
 // Values keep their type across runs (ints, bools, points, dates), as the desktop system's native
-// preferences do: the store is a file of its own ("<Application>.vsettings" in the user's
-// configuration folder) written as a Qt data stream. GUI thread only.
+// preferences do: the store is one file of its own ("<Organisation>/<Application>.vsettings" in the
+// user's configuration folder) written as a Qt data stream. What the file cannot give (it is not a
+// regular file, or a value in it is damaged) is logged and leaves the defaults. GUI thread only.
 class Settings : public QObject
 {
     Q_OBJECT

@@ -1,0 +1,237 @@
+// The settings store: bools kept as integers, folders removed, and values that keep their type in
+// another process, as the desktop system's own preferences do.
+
+#include "settings/settings.h"
+#include "settings/typedsettingsfile.h"
+
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char writerVariable[] = "VELUMO_SETTINGS_WRITER";
+
+void nameTheApplication()
+{
+    QCoreApplication::setOrganizationName("Quillmoor");
+    QCoreApplication::setApplicationName("Velumo");
+}
+
+QVariantMap typedValues()
+{
+    return { { "zero", 0 },
+             { "one", 1 },
+             { "text zero", QString("0") },
+             { "position", QPoint(-20, 35) },
+             { "day", QDate(2026, 12, 13) },
+             { "ratio", 0.25 } };
+}
+
+QByteArray streamed(const QVariantMap &map)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writeTypedSettings(buffer, map);
+    return buffer.data();
+}
+
+QVariantMap readBack(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QSettings::SettingsMap map;
+    return readTypedSettings(buffer, map) ? map : QVariantMap { { "read failed", true } };
+}
+
+QString storePath()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Quillmoor/Velumo.vsettings";
+}
+
+} // namespace
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { Settings().removeFolder(QString()); }
+
+    void boolIsStoredAsInteger()
+    {
+        Settings settings;
+        QSignalSpy changed(&settings, &Settings::changed);
+        settings.set("UpdateChecker/CheckForUpdates", true);
+        settings.set("UpdateChecker/IncludingBetas", false);
+
+        const QVariant stored = Settings().get("UpdateChecker/CheckForUpdates", false);
+        QCOMPARE(stored.userType(), int(QMetaType::Int));
+        QCOMPARE(stored.toInt(), 1);
+        QCOMPARE(Settings().get("UpdateChecker/IncludingBetas", true), QVariant(0));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(0).at(0).toString(), QString("UpdateChecker/CheckForUpdates"));
+        QCOMPARE(changed.at(0).at(1), QVariant(true));
+        QCOMPARE(changed.at(0).at(1).userType(), int(QMetaType::Bool));
+    }
+
+    void removingTakesNoSignal()
+    {
+        Settings settings;
+        settings.set("UpdateChecker/Disabled", 1);
+        settings.set("UpdateChecker/LastUpdateChecked", QDate(2026, 1, 2));
+        settings.set("UpdateCheckerX", 5);
+        settings.set("PluginWindowPos", QPoint(1, 2));
+        QSignalSpy changed(&settings, &Settings::changed);
+
+        settings.removeFolder("UpdateChecker");
+        QCOMPARE(settings.get("UpdateChecker/Disabled", "gone"), QVariant("gone"));
+        QCOMPARE(settings.get("UpdateChecker/LastUpdateChecked", "gone"), QVariant("gone"));
+        QCOMPARE(settings.get("UpdateCheckerX", 0), QVariant(5));
+        settings.removeValue("PluginWindowPos");
+        QCOMPARE(settings.get("PluginWindowPos", "gone"), QVariant("gone"));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void typesSurviveARestart()
+    {
+        QProcess writer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(writerVariable, "1");
+        writer.setProcessEnvironment(environment);
+        writer.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(writer.waitForFinished(30000));
+        QCOMPARE(writer.exitCode(), 0);
+
+        Settings settings;
+        const QVariantMap expected = typedValues();
+        for (auto value = expected.begin(); value != expected.end(); ++value) {
+            const QVariant read = settings.get(value.key(), QVariant());
+            QCOMPARE(read.userType(), value->userType());
+            QCOMPARE(read, *value);
+        }
+        QCOMPARE(settings.get("flag", QVariant()), QVariant(1));
+        // The file dialogs' own settings file stays theirs.
+        const QString folder = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Quillmoor";
+        QVERIFY(QFile::exists(folder + "/Velumo.vsettings"));
+        QVERIFY(!QFile::exists(folder + "/Velumo.conf"));
+    }
+
+    // A damaged or hostile file gives the values before the damage and nothing is made from the
+    // rest. The map is written in descending key order.
+    void damagedFileGivesWhatItCan_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QVariantMap>("read");
+        const QVariantMap everyType = typedValues();
+        QTest::newRow("every stored type") << streamed(everyType) << everyType;
+        QTest::newRow("bool") << streamed({ { "UpdateChecker/Disabled", true } })
+                              << QVariantMap { { "UpdateChecker/Disabled", true } };
+        // One entry "a" holding a list that claims 0x7fffffff values in 19 bytes.
+        QTest::newRow("list count beyond the file")
+                << QByteArray::fromHex("00000001 00000002 0061 00000009 00 7fffffff") << QVariantMap();
+        QTest::newRow("text size beyond the file")
+                << QByteArray::fromHex("00000001 00000002 0061 0000000a 00 7ffffffe 0062") << QVariantMap();
+        QTest::newRow("count beyond the entries")
+                << QByteArray::fromHex("7fffffff 00000002 0061 00000002 00 00000007")
+                << QVariantMap { { "a", 7 } };
+        const QByteArray three = streamed({ { "a", 1 }, { "b", QPoint(2, 3) }, { "c", 4 } });
+        QTest::newRow("cut in the last value")
+                << three.left(three.size() - 1) << QVariantMap { { "c", 4 }, { "b", QPoint(2, 3) } };
+        QTest::newRow("cut in the count") << three.left(3) << QVariantMap();
+        QTest::newRow("value of another type")
+                << streamed({ { "a", 1 }, { "b", QStringList { "x" } }, { "c", 4 } })
+                << QVariantMap { { "c", 4 } };
+        QTest::newRow("null flag out of range")
+                << QByteArray::fromHex("00000001 00000002 0061 00000002 02 00000007") << QVariantMap();
+        QTest::newRow("larger than the limit")
+                << streamed({ { "a", QString(int(maximumTypedSettingsSize / 2), 'x') } }) << QVariantMap();
+    }
+    void damagedFileGivesWhatItCan()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QVariantMap, read);
+        const QVariantMap actual = readBack(bytes);
+        QCOMPARE(actual, read);
+        for (auto value = read.begin(); value != read.end(); ++value)
+            QCOMPARE(actual.value(value.key()).userType(), value->userType());
+    }
+
+    // Random bytes behind one entry's header of any of the data stream's first types (lists, maps,
+    // byte arrays, images among them): whatever they claim, the reader neither fails nor makes it.
+    void randomBytesAreSurvived()
+    {
+        QRandomGenerator random(20261213);
+        for (int round = 0; round < 500; ++round) {
+            QByteArray bytes;
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream << quint32(1) << QString("a") << quint32(random.bounded(90)) << quint8(0);
+            const int tail = int(random.bounded(1, 64));
+            for (int i = 0; i < tail; ++i)
+                bytes.append(char(random.bounded(256)));
+            const QVariantMap read = readBack(bytes);
+            QVERIFY(read.isEmpty() || read.firstKey() == "a");
+        }
+    }
+
+    // Anything but a regular file at the store's path is not read and not replaced: the values
+    // live in memory for the run.
+    void storeThatIsNotAFileIsNotRead_data()
+    {
+        QTest::addColumn<QString>("plant");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void storeThatIsNotAFileIsNotRead()
+    {
+        QFETCH(QString, plant);
+        const QByteArray path = QFile::encodeName(storePath());
+        QVERIFY(::unlink(path.constData()) == 0 || errno == ENOENT);
+        int writer = -1;
+        if (plant == "fifo") {
+            QVERIFY(::mkfifo(path.constData(), 0600) == 0);
+            // A writer held open lets a reading open return at once, should anything try one.
+            writer = ::open(path.constData(), O_RDWR | O_NONBLOCK);
+            QVERIFY(writer >= 0);
+        } else {
+            QVERIFY(::mkdir(path.constData(), 0700) == 0);
+        }
+
+        {
+            Settings settings;
+            QCOMPARE(settings.get("PluginWindowPos", "default"), QVariant("default"));
+            settings.set("PluginWindowPos", QPoint(4, 5));
+            QCOMPARE(settings.get("PluginWindowPos", "default"), QVariant(QPoint(4, 5)));
+        }
+        struct stat info;
+        QVERIFY(::stat(path.constData(), &info) == 0);
+        QCOMPARE(S_ISFIFO(info.st_mode), plant == "fifo");
+        QCOMPARE(S_ISDIR(info.st_mode), plant == "folder");
+        QCOMPARE(Settings().get("PluginWindowPos", "default"), QVariant("default"));
+
+        if (writer >= 0)
+            ::close(writer);
+        QVERIFY(plant == "fifo" ? ::unlink(path.constData()) == 0 : ::rmdir(path.constData()) == 0);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    nameTheApplication();
+    if (qEnvironmentVariableIsSet(writerVariable)) {
+        Settings settings;
+        const QVariantMap values = typedValues();
+        for (auto value = values.begin(); value != values.end(); ++value)
+            settings.set(value.key(), *value);
+        settings.set("flag", true);
+        return 0;
+    }
+    TestSettings test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settings.moc"
