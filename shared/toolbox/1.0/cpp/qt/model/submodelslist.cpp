@@ -147,7 +147,9 @@ bool SubmodelsList::placeItem(int index, std::shared_ptr<DataStore> item, bool r
             return false;
         items[index] = variantFromSubmodel(item);
     } else {
-        items.insert(qBound(0, index + 1, items.size()), variantFromSubmodel(item));
+        // Compared before adding one, so that the largest int cannot overflow.
+        const int place = index < items.size() ? qMax(0, index + 1) : items.size();
+        items.insert(place, variantFromSubmodel(item));
     }
     const UndoMacro macro(document(),
                           replace ? QStringLiteral("Replace element") : QStringLiteral("New element"));

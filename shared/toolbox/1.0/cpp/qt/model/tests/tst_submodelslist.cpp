@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace fixtures;
 
 namespace {
@@ -70,6 +72,8 @@ void SubmodelsListTest::insertPositions_data()
     QTest::newRow("0 puts it second") << 0 << QStringList({ "a", "new", "b", "c" });
     QTest::newRow("the last index puts it last") << 2 << QStringList({ "a", "b", "c", "new" });
     QTest::newRow("past the end puts it last") << 10 << QStringList({ "a", "b", "c", "new" });
+    QTest::newRow("the largest int puts it last")
+            << std::numeric_limits<int>::max() << QStringList({ "a", "b", "c", "new" });
 }
 
 void SubmodelsListTest::insertPositions()
