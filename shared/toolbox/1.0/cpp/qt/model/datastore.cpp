@@ -443,8 +443,11 @@ void DataStore::deserialize(const QVariantMap &data, bool reset)
                                 .arg(ownClass, type->toString())),
                 1);
     }
-    if (reset)
+    if (reset) {
+        // A held sub-model resets itself outside this store's read, so recording is off for all of it.
+        const auto silenced = m_document ? m_document->silence() : nullptr;
         resetProperties();
+    }
     const int submodelType = qMetaTypeId<std::shared_ptr<DataStore>>();
     // Both maps keep their keys in the same order: the property of an entry, if any, is at or after
     // that of the entry before.

@@ -36,6 +36,7 @@ private slots:
     void builtWithImageRecordsNothing();
     void replacedBlobKeepsOtherReceivers();
     void readBackDecodesOnFirstRead();
+    void readingWithResetRecordsNothing();
 
 private:
     std::shared_ptr<ImageObject> makeImage()
@@ -129,6 +130,23 @@ void ImageObjectTest::readBackDecodesOnFirstRead()
     const auto copy = makeImage();
     copy->deserialize(map, false);
     QVERIFY(samePicture(copy->image(), filled(Qt::red)));
+}
+
+// The blob is reset with its image before the bytes are read back: neither counts as an undo step.
+void ImageObjectTest::readingWithResetRecordsNothing()
+{
+    const auto object = makeImage();
+    object->setImage(filled(Qt::red));
+    const QVariantMap map = object->serialize();
+
+    object->deserialize(map, true);
+
+    QCOMPARE(m_undo->count(), 1);
+    QVERIFY(m_document->isUndoEnabled());
+    m_undo->undo();
+    QVERIFY(object->image().isNull());
+    m_undo->redo();
+    QVERIFY(samePicture(object->image(), filled(Qt::red)));
 }
 
 QTEST_MAIN(ImageObjectTest)
