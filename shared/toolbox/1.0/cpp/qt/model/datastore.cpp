@@ -45,6 +45,18 @@ bool hasKnownLength(const QVariant &value)
     return false;
 }
 
+// A paper length of the other kind than `type` turned into that kind; anything else as it is.
+QVariant asLengthOfType(const QVariant &value, int type)
+{
+    const int universal = qMetaTypeId<paper::universal_t>();
+    const int multi = qMetaTypeId<paper::multi_t>();
+    if (value.userType() == multi && type == universal)
+        return QVariant::fromValue(paper::toUniversal(value.value<paper::multi_t>()));
+    if (value.userType() == universal && type == multi)
+        return QVariant::fromValue(paper::toMulti(value.value<paper::universal_t>()));
+    return value;
+}
+
 // QVariant's own ordering, which Qt keeps for compatibility only.
 bool orderedBelow(const QVariant &value, const QVariant &bound)
 {
@@ -322,7 +334,11 @@ bool DataStore::assignProperty(const QString &name, sDataPropertyInfo &info, con
 {
     if (info.kind == kindValue) {
         const QVariant oldValue = info.value;
-        QVariant candidate = value;
+        // QVariant::type() takes the two kinds of paper length for one type; unconverted, a length of
+        // the other kind would be clamped and compared against unrelated values.
+        QVariant candidate = value.userType() == oldValue.userType()
+                                     ? value
+                                     : asLengthOfType(value, oldValue.userType());
         if (candidate.type() != oldValue.type() && !candidate.convert(oldValue.userType())) {
             candidate = info.defaultValue;
             const std::string text = toUtf8StdString("Provided QVariant is of the wrong type: " + name + " = "

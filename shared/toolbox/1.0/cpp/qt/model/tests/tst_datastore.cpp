@@ -84,6 +84,17 @@ void DataStoreTest::assign_data()
             << points(1) << true << "";
     QTest::newRow("length within the bounds")
             << "width" << points(10) << points(50) << points(50) << true << "";
+    const auto multi = [](double value, int unit) {
+        return QVariant::fromValue(toolbox::paper::fromNumber<toolbox::paper::multi_t>(value, unit));
+    };
+    QTest::newRow("length of the other kind within the bounds")
+            << "width" << points(10) << multi(5, 1)
+            << QVariant::fromValue(toolbox::paper::fromNumber<toolbox::paper::universal_t>(5, 1)) << true
+            << "";
+    QTest::newRow("length of the other kind above the maximum")
+            << "width" << points(10) << multi(100, 0) << points(72) << true << "";
+    QTest::newRow("equal length of the other kind")
+            << "width" << points(10) << multi(10, 0) << points(10) << false << "";
     QTest::newRow("unknown length is not clamped")
             << "width" << points(10) << QVariant::fromValue(toolbox::paper::universal_t())
             << QVariant::fromValue(toolbox::paper::universal_t()) << true << "";
