@@ -357,6 +357,7 @@ bool DataStore::assignProperty(const QString &name, sDataPropertyInfo &info, con
         return true;
     }
     if (info.kind == kindSubmodel) {
+        refuseCycles({ value });
         const std::shared_ptr<DataStore> oldModel = submodelFromVariant(info.value);
         if (oldModel)
             oldModel->removeMaster(this);
@@ -597,6 +598,22 @@ Document &DataStore::storeFactory() const
     if (!m_document)
         throw error::exception("A store without a document can not create stores.", 1);
     return *m_document;
+}
+
+void DataStore::refuseCycles(const QVariantList &submodels) const
+{
+    // This store and every store above it, each once: a few, as few masters hold one store.
+    MasterList above { const_cast<DataStore *>(this) };
+    for (int i = 0; i < above.size(); ++i) {
+        for (DataStore *master : above.at(i)->m_masters) {
+            if (!above.contains(master))
+                above.append(master);
+        }
+    }
+    for (const QVariant &submodel : submodels) {
+        if (above.contains(storeIn(submodel)))
+            throw error::exception("A model can not hold itself or a model that holds it.", 1);
+    }
 }
 
 std::shared_ptr<DataStore> DataStore::sharedFromDocument() const

@@ -1,3 +1,4 @@
+#include "error/exception.h"
 #include "qt/model/blob.h"
 #include "qt/model/document.h"
 #include "qt/model/imageobject.h"
@@ -37,6 +38,7 @@ private slots:
     void replacedBlobKeepsOtherReceivers();
     void readBackDecodesOnFirstRead();
     void readingWithResetRecordsNothing();
+    void itselfAsItsBlobIsRefused();
 
 private:
     std::shared_ptr<ImageObject> makeImage()
@@ -147,6 +149,18 @@ void ImageObjectTest::readingWithResetRecordsNothing()
     QVERIFY(object->image().isNull());
     m_undo->redo();
     QVERIFY(samePicture(object->image(), filled(Qt::red)));
+}
+
+void ImageObjectTest::itselfAsItsBlobIsRefused()
+{
+    const auto object = makeImage();
+    const auto blob = object->encodedImage();
+    QVERIFY_EXCEPTION_THROWN(object->setDataProperty("encodedImage", variantFromSubmodel(object)),
+                             toolbox::error::exception);
+    QCOMPARE(object->encodedImage(), blob);
+    QSignalSpy imageChanged(object.get(), &ImageObject::imageChanged);
+    blob->setData("bytes");
+    QCOMPARE(imageChanged.count(), 1);
 }
 
 QTEST_MAIN(ImageObjectTest)
