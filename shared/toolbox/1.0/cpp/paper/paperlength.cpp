@@ -28,6 +28,28 @@ long double valueIn(const multi_t &length, int u)
 
 namespace {
 
+template<typename To, typename From>
+To otherKind(const From &length)
+{
+    To result;
+    result.unit = length.unit;
+    for (int u = 0; u < To::unitCount; ++u)
+        result.values[u] = length.values[u];
+    // A value filled in is known from then on and never filled again, so the passes end. Each pass
+    // looks at every unit again, as a multi_t falls back to the values filled in.
+    for (bool filled = true; filled;) {
+        filled = false;
+        for (int u = units::pt; u <= units::in; ++u) {
+            const long double shown = valueIn(length, u);
+            if (!From::isUnknown(shown) && !(valueIn(result, u) == shown)) {
+                result.values[u] = shown;
+                filled = true;
+            }
+        }
+    }
+    return result;
+}
+
 template<typename Length>
 void registerType(const char *name)
 {
@@ -52,6 +74,16 @@ bool lessThan(const Length &a, const Length &b)
 }
 
 } // namespace
+
+universal_t toUniversal(const multi_t &length)
+{
+    return otherKind<universal_t>(length);
+}
+
+multi_t toMulti(const universal_t &length)
+{
+    return otherKind<multi_t>(length);
+}
 
 void registerMetaTypes()
 {

@@ -19,6 +19,12 @@ using multi_t = physical::multi_unit<long double, true>;
 long double valueIn(const universal_t &length, int u);
 long double valueIn(const multi_t &length, int u);
 
+// The same length as the other kind: the unit and the known values are kept, and a value is added
+// for each unit in which the other kind would otherwise show something else. So in every unit it
+// shows what `length` shows, except that a multi_t never shows unknown beside a known value.
+universal_t toUniversal(const multi_t &length);
+multi_t toMulti(const universal_t &length);
+
 // Registers both types under their full names, with value equality and ordering, so that lengths
 // inside QVariants compare by value. Idempotent and thread-safe; every program that includes this
 // header calls it as it starts, before main. QVariant's ordering calls a pair that is neither less nor equal

@@ -41,6 +41,8 @@ private slots:
     void valueInEachUnit_data();
     void valueInEachUnit();
     void fromNumberLeavesOtherUnitsUnknown();
+    void otherKindShowsTheSame_data();
+    void otherKindShowsTheSame();
     void readFromVariant();
     void unitNames_data();
     void unitNames();
@@ -155,6 +157,60 @@ void PaperLengthTest::fromNumberLeavesOtherUnitsUnknown()
     QVERIFY(length.values[units::cm] == 12.5L);
     for (int u : { units::pt, units::mm, units::in })
         QVERIFY(multi_t::isUnknown(length.values[u]));
+}
+
+void PaperLengthTest::otherKindShowsTheSame_data()
+{
+    QTest::addColumn<bool>("fromMulti");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QList<double>>("expected"); // the other kind's values: pt, mm, cm, in
+
+    const QList<double> allUnknown { unknown, unknown, unknown, unknown };
+    QTest::newRow("multi known in one unit")
+            << true << int(units::mm) << QList<double> { unknown, 5, unknown, unknown }
+            << QList<double> { unknown, 5, unknown, unknown };
+    QTest::newRow("multi falling back where a universal would convert")
+            << true << int(units::pt) << QList<double> { unknown, 210, unknown, 8.5 }
+            << QList<double> { 612, 210, 21, 8.5 };
+    QTest::newRow("multi without a unit")
+            << true << int(units::none) << QList<double> { unknown, unknown, unknown, 1 }
+            << QList<double> { 72, 25.4, 2.54, 1 };
+    QTest::newRow("universal known in one unit")
+            << false << int(units::pt) << QList<double> { 72, unknown, unknown, unknown }
+            << QList<double> { 72, unknown, unknown, unknown };
+    QTest::newRow("universal converting where a multi would fall back")
+            << false << int(units::in) << QList<double> { unknown, 25, unknown, 1 }
+            << QList<double> { unknown, 25, 2.54, 1 };
+    QTest::newRow("unknown multi") << true << int(units::mm) << allUnknown << allUnknown;
+    QTest::newRow("unknown universal") << false << int(units::none) << allUnknown << allUnknown;
+}
+
+template<typename To, typename From>
+void compareOtherKind(const From &length, const To &converted, const QList<double> &expected)
+{
+    QCOMPARE(converted.unit, length.unit);
+    for (int u = 0; u < 4; ++u) {
+        COMPARE_EXACTLY(double(converted.values[u]), expected.at(u));
+        const long double shown = toolbox::paper::valueIn(length, u);
+        QVERIFY(toolbox::paper::valueIn(converted, u) == shown || From::isUnknown(shown));
+    }
+}
+
+void PaperLengthTest::otherKindShowsTheSame()
+{
+    QFETCH(bool, fromMulti);
+    QFETCH(int, unit);
+    QFETCH(QList<double>, values);
+    QFETCH(QList<double>, expected);
+
+    if (fromMulti) {
+        const multi_t length = makeLength<multi_t>(unit, values);
+        compareOtherKind(length, toUniversal(length), expected);
+    } else {
+        const universal_t length = makeLength<universal_t>(unit, values);
+        compareOtherKind(length, toMulti(length), expected);
+    }
 }
 
 void PaperLengthTest::readFromVariant()

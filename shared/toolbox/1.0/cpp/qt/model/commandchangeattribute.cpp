@@ -7,10 +7,12 @@ CommandChangeAttribute::CommandChangeAttribute(const QString &text, DataStore *m
     : CommandModel(text, model, keyPath), m_oldValue(oldValue), m_newValue(newValue)
 { }
 
+// Equal key paths from two different top-most stores name two different values.
 bool CommandChangeAttribute::mergeWith(const QUndoCommand *other)
 {
     const auto *change = dynamic_cast<const CommandChangeAttribute *>(other);
-    if (!change || !isMergeable() || !change->isMergeable() || keyPath() != change->keyPath())
+    if (!change || !isMergeable() || !change->isMergeable() || model() != change->model()
+        || keyPath() != change->keyPath())
         return false;
     m_newValue = change->m_newValue;
     return true;

@@ -6,8 +6,8 @@
 
 namespace toolbox::qt::model {
 
-// The change of an ordinary property. Consecutive mergeable changes of one key path collapse into one
-// command that returns to the value before the first.
+// The change of an ordinary property. Consecutive mergeable changes of one key path of one top-most
+// store collapse into one command that returns to the value before the first.
 class CommandChangeAttribute : public CommandModel
 {
 public:

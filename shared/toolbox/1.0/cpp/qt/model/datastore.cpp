@@ -45,6 +45,18 @@ bool hasKnownLength(const QVariant &value)
     return false;
 }
 
+// A paper length of the other kind than `type` turned into that kind; anything else as it is.
+QVariant asLengthOfType(const QVariant &value, int type)
+{
+    const int universal = qMetaTypeId<paper::universal_t>();
+    const int multi = qMetaTypeId<paper::multi_t>();
+    if (value.userType() == multi && type == universal)
+        return QVariant::fromValue(paper::toUniversal(value.value<paper::multi_t>()));
+    if (value.userType() == universal && type == multi)
+        return QVariant::fromValue(paper::toMulti(value.value<paper::universal_t>()));
+    return value;
+}
+
 // QVariant's own ordering, which Qt keeps for compatibility only.
 bool orderedBelow(const QVariant &value, const QVariant &bound)
 {
@@ -322,7 +334,11 @@ bool DataStore::assignProperty(const QString &name, sDataPropertyInfo &info, con
 {
     if (info.kind == kindValue) {
         const QVariant oldValue = info.value;
-        QVariant candidate = value;
+        // QVariant::type() takes the two kinds of paper length for one type; unconverted, a length of
+        // the other kind would be clamped and compared against unrelated values.
+        QVariant candidate = value.userType() == oldValue.userType()
+                                     ? value
+                                     : asLengthOfType(value, oldValue.userType());
         if (candidate.type() != oldValue.type() && !candidate.convert(oldValue.userType())) {
             candidate = info.defaultValue;
             const std::string text = toUtf8StdString("Provided QVariant is of the wrong type: " + name + " = "
@@ -341,6 +357,7 @@ bool DataStore::assignProperty(const QString &name, sDataPropertyInfo &info, con
         return true;
     }
     if (info.kind == kindSubmodel) {
+        refuseCycles({ value });
         const std::shared_ptr<DataStore> oldModel = submodelFromVariant(info.value);
         if (oldModel)
             oldModel->removeMaster(this);
@@ -443,8 +460,11 @@ void DataStore::deserialize(const QVariantMap &data, bool reset)
                                 .arg(ownClass, type->toString())),
                 1);
     }
-    if (reset)
+    if (reset) {
+        // A held sub-model resets itself outside this store's read, so recording is off for all of it.
+        const auto silenced = m_document ? m_document->silence() : nullptr;
         resetProperties();
+    }
     const int submodelType = qMetaTypeId<std::shared_ptr<DataStore>>();
     // Both maps keep their keys in the same order: the property of an entry, if any, is at or after
     // that of the entry before.
@@ -578,6 +598,22 @@ Document &DataStore::storeFactory() const
     if (!m_document)
         throw error::exception("A store without a document can not create stores.", 1);
     return *m_document;
+}
+
+void DataStore::refuseCycles(const QVariantList &submodels) const
+{
+    // This store and every store above it, each once: a few, as few masters hold one store.
+    MasterList above { const_cast<DataStore *>(this) };
+    for (int i = 0; i < above.size(); ++i) {
+        for (DataStore *master : above.at(i)->m_masters) {
+            if (!above.contains(master))
+                above.append(master);
+        }
+    }
+    for (const QVariant &submodel : submodels) {
+        if (above.contains(storeIn(submodel)))
+            throw error::exception("A model can not hold itself or a model that holds it.", 1);
+    }
 }
 
 std::shared_ptr<DataStore> DataStore::sharedFromDocument() const

@@ -22,8 +22,9 @@ class Document;
 //
 // A store may hold other stores (sub-models) through std::shared_ptr values in its properties; each
 // sub-model observes the stores that hold it (its masters) and derives from them the top-most store
-// and the dotted key path of any of its properties. A store writes itself to a QVariantMap tagged with
-// its class name under "model_type" and reads such a map back.
+// and the dotted key path of any of its properties. No store is ever its own master, directly or
+// through others: an assignment that would make it one throws and changes nothing. A store writes
+// itself to a QVariantMap tagged with its class name under "model_type" and reads such a map back.
 //
 // Threads: a store, its sub-models and its document live in the thread that made them; every method
 // runs there and every connection is direct.
@@ -104,6 +105,9 @@ protected:
     virtual bool assignProperty(const QString &name, sDataPropertyInfo &info, const QVariant &value);
     // The document that makes stores by class; throws toolbox::error::exception (flag 1) when there is none.
     Document &storeFactory() const;
+    // Throws toolbox::error::exception (flag 1) when one of the sub-models is this store or one that holds
+    // it, directly or through other stores: holding it would make a store its own master.
+    void refuseCycles(const QVariantList &submodels) const;
 
 private slots:
     void rootDestroyed(QObject *master);

@@ -198,7 +198,7 @@ std::shared_ptr<DataStore> Document::createStoreLike(const DataStore &store)
 
 void Document::reset()
 {
-    const UndoMacro macro(m_undoStack.data(), QStringLiteral("Reset"));
+    const UndoMacro macro(this, QStringLiteral("Reset"));
     m_model->resetProperties();
     m_timeline->resetProperties();
 }

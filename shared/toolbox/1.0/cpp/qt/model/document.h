@@ -76,7 +76,7 @@ public:
     const QMetaObject &storeClass(const QString &className) const;
     const QMetaObject &storeClass(int typeId) const;
 
-    // Resets the root model and the timeline as one undo step.
+    // Resets the root model and the timeline, as one undo step while recording.
     void reset();
 
     // Throws toolbox::error::exception "Document root object can not be null." for an empty model.

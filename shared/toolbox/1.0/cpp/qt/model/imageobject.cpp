@@ -71,14 +71,15 @@ void ImageObject::setImage(const QImage &image)
     });
 }
 
-// Only this object's own link to the old blob is cut: the document and listeners stay connected.
+// Only this object's own link to the old blob is cut: the document and listeners stay connected. It
+// is cut once the new blob is held, so that a refused assignment leaves the old one watched.
 bool ImageObject::assignProperty(const QString &name, sDataPropertyInfo &info, const QVariant &value)
 {
     if (name != encodedImageName)
         return DataStore::assignProperty(name, info, value);
     keepFromQml(encodedImage().get());
-    disconnect(m_blobConnection);
     const bool changed = DataStore::assignProperty(name, info, value);
+    disconnect(m_blobConnection);
     watchBlob();
     return changed;
 }

@@ -147,8 +147,12 @@ bool SubmodelsList::placeItem(int index, std::shared_ptr<DataStore> item, bool r
             return false;
         items[index] = variantFromSubmodel(item);
     } else {
-        items.insert(qBound(0, index + 1, items.size()), variantFromSubmodel(item));
+        // Compared before adding one, so that the largest int cannot overflow.
+        const int place = index < items.size() ? qMax(0, index + 1) : items.size();
+        items.insert(place, variantFromSubmodel(item));
     }
+    // Refused before the undo macro opens, so that a refusal leaves no empty step behind.
+    refuseCycles({ variantFromSubmodel(item) });
     const UndoMacro macro(document(),
                           replace ? QStringLiteral("Replace element") : QStringLiteral("New element"));
     setItemsList(items);
@@ -224,6 +228,7 @@ bool SubmodelsList::assignProperty(const QString &name, sDataPropertyInfo &info,
     const QVariantList oldItems = info.value.toList();
     if (newItems == oldItems)
         return false;
+    refuseCycles(newItems);
     info.value = newItems;
     itemsReplaced(oldItems, newItems);
     if ((info.flags & flagUndoable) && !isUndoExcluded()) {

@@ -12,12 +12,6 @@ UndoMacro::UndoMacro(Document *document, const QString &text)
     }
 }
 
-UndoMacro::UndoMacro(QUndoStack *stack, const QString &text) : m_stack(stack)
-{
-    if (m_stack)
-        m_stack->beginMacro(text);
-}
-
 UndoMacro::~UndoMacro()
 {
     if (m_stack)

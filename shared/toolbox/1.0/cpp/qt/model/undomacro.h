@@ -15,8 +15,6 @@ class UndoMacro
 {
 public:
     UndoMacro(Document *document, const QString &text);
-    // Opens the macro on the stack itself whenever there is one.
-    UndoMacro(QUndoStack *stack, const QString &text);
     ~UndoMacro();
     UndoMacro(const UndoMacro &) = delete;
     UndoMacro &operator=(const UndoMacro &) = delete;

@@ -36,6 +36,8 @@ private slots:
     void assign();
     void notificationOrder();
     void sameSubmodelAgainNotifiesAndRecords();
+    void cyclicSubmodelIsRefused_data();
+    void cyclicSubmodelIsRefused();
     void serializeAndReadBack();
     void wrongModelTypeLeavesTheStore();
     void readingSkipsUnknownKeysAndDefaultsInvalidValues();
@@ -84,6 +86,17 @@ void DataStoreTest::assign_data()
             << points(1) << true << "";
     QTest::newRow("length within the bounds")
             << "width" << points(10) << points(50) << points(50) << true << "";
+    const auto multi = [](double value, int unit) {
+        return QVariant::fromValue(toolbox::paper::fromNumber<toolbox::paper::multi_t>(value, unit));
+    };
+    QTest::newRow("length of the other kind within the bounds")
+            << "width" << points(10) << multi(5, 1)
+            << QVariant::fromValue(toolbox::paper::fromNumber<toolbox::paper::universal_t>(5, 1)) << true
+            << "";
+    QTest::newRow("length of the other kind above the maximum")
+            << "width" << points(10) << multi(100, 0) << points(72) << true << "";
+    QTest::newRow("equal length of the other kind")
+            << "width" << points(10) << multi(10, 0) << points(10) << false << "";
     QTest::newRow("unknown length is not clamped")
             << "width" << points(10) << QVariant::fromValue(toolbox::paper::universal_t())
             << QVariant::fromValue(toolbox::paper::universal_t()) << true << "";
@@ -152,6 +165,45 @@ void DataStoreTest::sameSubmodelAgainNotifiesAndRecords()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(f.stack->count(), commands + 1);
     QCOMPARE(submodelFromVariant(child)->masterModels(), std::set<DataStore *>({ &f.root() }));
+}
+
+void DataStoreTest::cyclicSubmodelIsRefused_data()
+{
+    QTest::addColumn<int>("depth"); // how far below the root the store that would hold it lies
+    QTest::newRow("the root as its own child") << 0;
+    QTest::newRow("the root as its child's child") << 1;
+    QTest::newRow("the root as its grandchild's child") << 2;
+}
+
+void DataStoreTest::cyclicSubmodelIsRefused()
+{
+    QFETCH(int, depth);
+    Fixture f;
+    std::vector<std::shared_ptr<DataStore>> chain { f.document.model() };
+    for (int i = 0; i < depth; ++i) {
+        chain.push_back(f.shape());
+        chain.at(i)->setDataProperty("child", variantFromSubmodel(chain.back()));
+    }
+    DataStore &lowest = *chain.back();
+    DataStore *const heldBefore = storeIn(lowest.dataProperty("child"));
+    const int commands = f.stack->count();
+    QSignalSpy changed(&lowest, &DataStore::dataPropertyChanged);
+
+    try {
+        lowest.setDataProperty("child", variantFromSubmodel(f.document.model()));
+        QFAIL("no exception");
+    } catch (const toolbox::error::exception &e) {
+        QCOMPARE(QString(e.what()), "A model can not hold itself or a model that holds it.");
+        QCOMPARE(int(e.flag), 1);
+    }
+
+    QCOMPARE(storeIn(lowest.dataProperty("child")), heldBefore);
+    QVERIFY(f.root().masterModels().empty());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(f.stack->count(), commands);
+    QSignalSpy rootChanged(&f.root(), &DataStore::modelChanged);
+    lowest.setDataProperty("count", 1);
+    QCOMPARE(rootChanged.count(), 1);
 }
 
 void DataStoreTest::serializeAndReadBack()

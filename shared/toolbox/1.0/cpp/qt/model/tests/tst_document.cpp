@@ -69,7 +69,8 @@ private slots:
     void registryFollowsTheStores();
     void deadEntryIsReplacedAtTheSameAddress();
     void storeHandlersGetEverySubmodel();
-    void resetIsOneUndoStep();
+    void resetIsOneUndoStepOnlyWhileRecording_data();
+    void resetIsOneUndoStepOnlyWhileRecording();
 };
 
 void DocumentTest::roundTripIntoASecondDocument()
@@ -284,20 +285,34 @@ void DocumentTest::storeHandlersGetEverySubmodel()
     QCOMPARE(collector->stores, expected);
 }
 
-void DocumentTest::resetIsOneUndoStep()
+void DocumentTest::resetIsOneUndoStepOnlyWhileRecording_data()
 {
+    QTest::addColumn<bool>("recording");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("recording") << true << QStringList({ "Reset" });
+    QTest::newRow("not recording") << false << QStringList();
+}
+
+void DocumentTest::resetIsOneUndoStepOnlyWhileRecording()
+{
+    QFETCH(bool, recording);
+    QFETCH(QStringList, steps);
     Fixture f;
     f.root().setDataProperty("count", 4);
     f.root().setDataProperty("name", "changed");
     const int commands = f.stack->count();
+    f.document.setUndoEnabled(recording);
 
     f.document.reset();
 
     QCOMPARE(f.root().dataProperty("count"), QVariant(0));
     QCOMPARE(f.root().dataProperty("name"), QVariant("unnamed"));
-    QCOMPARE(f.stack->count(), commands + 1);
-    QCOMPARE(f.stack->command(commands)->text(), "Reset");
-    QCOMPARE(f.stack->command(commands)->childCount(), 2);
+    QStringList pushed;
+    for (int i = commands; i < f.stack->count(); ++i)
+        pushed << f.stack->command(i)->text();
+    QCOMPARE(pushed, steps);
+    if (recording)
+        QCOMPARE(f.stack->command(commands)->childCount(), 2);
 }
 
 QTEST_GUILESS_MAIN(DocumentTest)

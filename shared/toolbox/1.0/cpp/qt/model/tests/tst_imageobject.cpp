@@ -1,3 +1,4 @@
+#include "error/exception.h"
 #include "qt/model/blob.h"
 #include "qt/model/document.h"
 #include "qt/model/imageobject.h"
@@ -36,6 +37,8 @@ private slots:
     void builtWithImageRecordsNothing();
     void replacedBlobKeepsOtherReceivers();
     void readBackDecodesOnFirstRead();
+    void readingWithResetRecordsNothing();
+    void itselfAsItsBlobIsRefused();
 
 private:
     std::shared_ptr<ImageObject> makeImage()
@@ -129,6 +132,35 @@ void ImageObjectTest::readBackDecodesOnFirstRead()
     const auto copy = makeImage();
     copy->deserialize(map, false);
     QVERIFY(samePicture(copy->image(), filled(Qt::red)));
+}
+
+// The blob is reset with its image before the bytes are read back: neither counts as an undo step.
+void ImageObjectTest::readingWithResetRecordsNothing()
+{
+    const auto object = makeImage();
+    object->setImage(filled(Qt::red));
+    const QVariantMap map = object->serialize();
+
+    object->deserialize(map, true);
+
+    QCOMPARE(m_undo->count(), 1);
+    QVERIFY(m_document->isUndoEnabled());
+    m_undo->undo();
+    QVERIFY(object->image().isNull());
+    m_undo->redo();
+    QVERIFY(samePicture(object->image(), filled(Qt::red)));
+}
+
+void ImageObjectTest::itselfAsItsBlobIsRefused()
+{
+    const auto object = makeImage();
+    const auto blob = object->encodedImage();
+    QVERIFY_EXCEPTION_THROWN(object->setDataProperty("encodedImage", variantFromSubmodel(object)),
+                             toolbox::error::exception);
+    QCOMPARE(object->encodedImage(), blob);
+    QSignalSpy imageChanged(object.get(), &ImageObject::imageChanged);
+    blob->setData("bytes");
+    QCOMPARE(imageChanged.count(), 1);
 }
 
 QTEST_MAIN(ImageObjectTest)

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace fixtures;
 
 namespace {
@@ -57,6 +59,8 @@ private slots:
     void itemWithoutModelTypeChangesNothing();
     void keyOfAnItem();
     void resetEmpties();
+    void cyclicItemIsRefused_data();
+    void cyclicItemIsRefused();
     void macroClosedWhenTheInsertionThrows();
     void macroOfTheCallerStaysOpen();
 };
@@ -70,6 +74,8 @@ void SubmodelsListTest::insertPositions_data()
     QTest::newRow("0 puts it second") << 0 << QStringList({ "a", "new", "b", "c" });
     QTest::newRow("the last index puts it last") << 2 << QStringList({ "a", "b", "c", "new" });
     QTest::newRow("past the end puts it last") << 10 << QStringList({ "a", "b", "c", "new" });
+    QTest::newRow("the largest int puts it last")
+            << std::numeric_limits<int>::max() << QStringList({ "a", "b", "c", "new" });
 }
 
 void SubmodelsListTest::insertPositions()
@@ -225,6 +231,55 @@ void SubmodelsListTest::resetEmpties()
     list->resetProperties();
     QCOMPARE(list->count(), 0);
     QCOMPARE(f.stack->count(), commands + 1);
+}
+
+void SubmodelsListTest::cyclicItemIsRefused_data()
+{
+    QTest::addColumn<int>("level"); // 0: the list itself, 1: its master, 2: its master's master
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the list appended to itself") << 0 << "append";
+    QTest::newRow("its master inserted") << 1 << "insert";
+    QTest::newRow("its master's master in place of an item") << 2 << "replace";
+    QTest::newRow("its master in a whole new list") << 1 << "set";
+}
+
+// The root holds a store that holds the list; none of the three may become an item of the list.
+void SubmodelsListTest::cyclicItemIsRefused()
+{
+    QFETCH(int, level);
+    QFETCH(QString, how);
+    Fixture f;
+    const std::shared_ptr<DataStore> middle = f.shape();
+    const std::shared_ptr<SubmodelsList> list = f.list();
+    f.root().setDataProperty("child", variantFromSubmodel(middle));
+    middle->setDataProperty("child", variantFromSubmodel(list));
+    list->appendItem(named(f, "a"));
+    const std::shared_ptr<DataStore> above[] = { list, middle, f.document.model() };
+    const std::shared_ptr<DataStore> item = above[level];
+    const std::set<DataStore *> masters = item->masterModels();
+    const QVariantList items = list->itemsList();
+    const int commands = f.stack->count();
+
+    try {
+        if (how == "append")
+            list->appendItem(item);
+        else if (how == "insert")
+            list->insertItem(-1, item);
+        else if (how == "replace")
+            list->replaceItem(0, item);
+        else
+            list->setItemsList(items + QVariantList { variantFromSubmodel(item) });
+        QFAIL("no exception");
+    } catch (const toolbox::error::exception &e) {
+        QCOMPARE(int(e.flag), 1);
+    }
+
+    QCOMPARE(list->itemsList(), items);
+    QCOMPARE(item->masterModels(), masters);
+    QCOMPARE(f.stack->count(), commands);
+    QSignalSpy rootChanged(&f.root(), &DataStore::modelChanged);
+    list->item(0)->setDataProperty("count", 1);
+    QCOMPARE(rootChanged.count(), 1);
 }
 
 void SubmodelsListTest::macroClosedWhenTheInsertionThrows()

@@ -13,6 +13,8 @@ private slots:
     void initTestCase() { setUpProcess(); }
     void changes_data();
     void changes();
+    void samePathOfAnotherModelNeverMerges_data();
+    void samePathOfAnotherModelNeverMerges();
     void pushAppliesNothingTwice();
     void pathResolvedAgainAfterSubmodelsReturn();
     void recordingStaysOffWhenItWasOff();
@@ -62,6 +64,45 @@ void UndoTest::changes()
     QCOMPARE(f.stack->count(), commands);
     f.stack->redo();
     QCOMPARE(f.root().serialize(), done);
+}
+
+void UndoTest::samePathOfAnotherModelNeverMerges_data()
+{
+    QTest::addColumn<bool>("asChildren");
+    QTest::newRow("two top-level stores") << false;
+    QTest::newRow("the children of two top-level stores") << true;
+}
+
+// Each change is undone and redone on its own store, whatever the key paths have in common.
+void UndoTest::samePathOfAnotherModelNeverMerges()
+{
+    QFETCH(bool, asChildren);
+    Fixture f;
+    const std::shared_ptr<DataStore> other = f.shape();
+    std::shared_ptr<DataStore> first = f.document.model(), second = other;
+    if (asChildren) {
+        first = f.shape();
+        second = f.shape();
+        f.root().setDataProperty("child", variantFromSubmodel(first));
+        other->setDataProperty("child", variantFromSubmodel(second));
+    }
+    first->setDataPropertyMergeMode("count", 1);
+    second->setDataPropertyMergeMode("count", 1);
+    const int commands = f.stack->count();
+
+    first->setDataProperty("count", 10);
+    second->setDataProperty("count", 20);
+
+    QCOMPARE(f.stack->count(), commands + 2);
+    f.stack->undo();
+    QCOMPARE(first->dataProperty("count"), QVariant(10));
+    QCOMPARE(second->dataProperty("count"), QVariant(0));
+    f.stack->undo();
+    QCOMPARE(first->dataProperty("count"), QVariant(0));
+    f.stack->redo();
+    f.stack->redo();
+    QCOMPARE(first->dataProperty("count"), QVariant(10));
+    QCOMPARE(second->dataProperty("count"), QVariant(20));
 }
 
 void UndoTest::pushAppliesNothingTwice()

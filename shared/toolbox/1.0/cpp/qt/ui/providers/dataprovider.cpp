@@ -4,7 +4,10 @@
 #include "qt/model/accesspoint.h"
 #include "qt/model/datastore.h"
 #include "qt/model/document.h"
+#include "qt/model/keypath.h"
 #include "qt/model/listeners/modelpathlistener.h"
+
+#include <utility>
 
 namespace toolbox::qt::ui {
 
@@ -29,7 +32,8 @@ QVariant DataProvider::readValue() const
 {
     if (isDetached())
         return QVariant(0);
-    return accessPoint().value();
+    const std::optional<model::access_point> point = readablePoint();
+    return point ? point->value() : QVariant();
 }
 
 void DataProvider::writeValue(const QVariant &value)
@@ -55,11 +59,25 @@ model::DataStore *DataProvider::dataStore() const
 }
 
 // A dotted key is a key path from the root; any other key names a property of the root itself.
+bool DataProvider::keyIsPath() const
+{
+    return key().contains(QLatin1Char('.'));
+}
+
 model::access_point DataProvider::accessPoint() const
 {
-    if (key().contains(QLatin1Char('.')))
+    if (keyIsPath())
         return model::access_point(dataStore(), key());
     return model::access_point::at(dataStore(), key());
+}
+
+std::optional<model::access_point> DataProvider::readablePoint() const
+{
+    const bool reachable = !keyIsPath() || model::keyPathExists(dataStore(), key());
+    const bool wasBroken = std::exchange(m_pathBroken, !reachable);
+    if (!reachable && wasBroken)
+        return std::nullopt;
+    return accessPoint();
 }
 
 QVariant DataProvider::bound(bool upper) const
@@ -68,8 +86,8 @@ QVariant DataProvider::bound(bool upper) const
         return QVariant(upper ? 1 : 0);
     QVariant shown;
     catchAtBoundary(TOOLBOX_ERROR_HERE, [&] {
-        const model::access_point point = accessPoint();
-        shown = toUi(upper ? point.maxBound() : point.minBound());
+        if (const std::optional<model::access_point> point = readablePoint())
+            shown = toUi(upper ? point->maxBound() : point->minBound());
     });
     return shown;
 }

@@ -3,6 +3,7 @@
 #include "qt/ui/providers/dataproviderbase.h"
 
 #include <memory>
+#include <optional>
 
 namespace toolbox::qt::model {
 class DataStore;
@@ -15,6 +16,10 @@ namespace toolbox::qt::ui {
 // A provider of one value of a data store: a property of the root store, or, for a dotted key, the
 // value at the end of that key path from the root. A key-path listener turns changes along the key
 // into valueChanged(); it hears them only when the root's document knows the root.
+//
+// While a dotted key's path is broken, reads answer an invalid value: the first read that finds it
+// broken throws "Given key path does not exists." (one event where QML reads), later ones are quiet
+// until the path resolves again. Writes throw every time, as the edit is lost.
 //
 // A root that is no data store, or a store without a document, gives a detached provider. The
 // constructor throws what the listener's first resolution throws ("Property not found: " + key for a
@@ -42,10 +47,14 @@ signals:
     void maxBoundChanged();
 
 private:
+    bool keyIsPath() const;
     model::access_point accessPoint() const;
+    // The access point for a read; none while the path stays broken after the read that found it so.
+    std::optional<model::access_point> readablePoint() const;
     QVariant bound(bool upper) const;
 
     std::shared_ptr<model::PathListener> m_listener;
+    mutable bool m_pathBroken = false;
 };
 
 } // namespace toolbox::qt::ui

@@ -23,7 +23,11 @@ QVariant DataProviderBase::value() const
     if (isDetached())
         return QVariant(0);
     QVariant shown;
-    catchAtBoundary(TOOLBOX_ERROR_HERE, [&] { shown = toUi(readValue()); });
+    catchAtBoundary(TOOLBOX_ERROR_HERE, [&] {
+        const QVariant stored = readValue();
+        // Nothing read is shown as nothing, not made a number of by the unit conversion.
+        shown = stored.isValid() ? toUi(stored) : stored;
+    });
     return shown;
 }
 

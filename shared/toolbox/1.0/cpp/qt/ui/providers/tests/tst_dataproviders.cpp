@@ -164,6 +164,7 @@ private slots:
     void detachedStoreProviders();
     void unknownStoreKeyThrows();
     void qmlWriteThroughBrokenKeyPathRaisesEvent();
+    void brokenKeyPathWarnsOncePerBreak();
 
 private:
     // A registered sheet whose "sub" holds another sheet.
@@ -496,6 +497,35 @@ void DataProvidersTest::qmlWriteThroughBrokenKeyPathRaisesEvent()
     QVERIFY(readAndWriteFromQml(&provider));
     QCOMPARE(eventMessages(),
              QStringList({ "Given key path does not exists.", "Given key path does not exists." }));
+}
+
+// A binding reads again and again while the path is broken: the user hears of each break once.
+void DataProvidersTest::brokenKeyPathWarnsOncePerBreak()
+{
+    const auto sheet = makeSheets(m_document);
+    const QVariant sub = sheet->dataProperty("sub");
+    DataProvider provider(sheet.get(), "sub.width", QVariantMap());
+    provider.initialize();
+    const QVariant shown = provider.value();
+    QCOMPARE(shown.userType(), int(QMetaType::Double));
+    const QStringList oneBreak { "Given key path does not exists." };
+
+    sheet->setDataProperty("sub", model::variantFromSubmodel(nullptr));
+    for (int read = 0; read < 3; ++read) {
+        QVERIFY(!provider.value().isValid());
+        QVERIFY(!provider.minBound().isValid());
+        QVERIFY(!provider.maxBound().isValid());
+    }
+    QCOMPARE(eventMessages(), oneBreak);
+
+    sheet->setDataProperty("sub", sub);
+    QCOMPARE(provider.value(), shown);
+    QCOMPARE(eventMessages(), oneBreak);
+
+    sheet->setDataProperty("sub", model::variantFromSubmodel(nullptr));
+    QVERIFY(!provider.value().isValid());
+    QVERIFY(!provider.value().isValid());
+    QCOMPARE(eventMessages(), oneBreak + oneBreak);
 }
 
 QTEST_MAIN(DataProvidersTest)
