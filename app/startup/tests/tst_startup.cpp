@@ -51,18 +51,22 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("details");
 
-        QTest::newRow("toolbox") << Thrower([] { throw toolbox::error::exception("model unreadable", 1); })
-                                 << 2 << "model unreadable"
+        QTest::newRow("toolbox") << Thrower(
+                [] { throw toolbox::error::exception("model unreadable", toolbox::error::show); })
+                                 << int(toolbox::error::fatal) << "model unreadable"
                                  << "model unreadable";
-        QTest::newRow("application") << Thrower([] { throw LogicException("Größe fehlt"); }) << 2
-                                     << "Größe fehlt"
+        QTest::newRow("application") << Thrower([] { throw LogicException("Größe fehlt"); })
+                                     << int(toolbox::error::fatal) << "Größe fehlt"
                                      << "Größe fehlt";
         QTest::newRow("standard") << Thrower([] {
             throw std::runtime_error("connect_server:Can't connect to socket");
-        }) << 3 << "connect_server:Can't connect to socket"
+        }) << int(toolbox::error::fatal | toolbox::error::show)
+                                  << "connect_server:Can't connect to socket"
                                   << "connect_server:Can't connect to socket";
-        QTest::newRow("anything else") << Thrower([] { throw 42; }) << 3 << "Unknown fatal error"
-                                       << "An uncaught exception";
+        QTest::newRow("anything else")
+                << Thrower([] { throw 42; }) << int(toolbox::error::fatal | toolbox::error::show)
+                << "Unknown fatal error"
+                << "An uncaught exception";
     }
     void uncaughtExceptions()
     {

@@ -13,6 +13,8 @@ using flags = std::uint8_t;
 constexpr flags show = 1; // the message is meant for the user
 constexpr flags fatal = 2; // the application must end
 constexpr flags warning = 8; // report as a warning instead of an error
+// A warning the user sees: what the model framework raises for a value it cannot take.
+constexpr flags shownWarning = show | warning;
 
 // Where an event was raised: the raising thread and the raising function's signature.
 struct location

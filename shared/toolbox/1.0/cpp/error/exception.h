@@ -1,13 +1,15 @@
 #pragma once
 
+#include "error/event.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
 namespace toolbox::error {
 
-// What the toolbox throws. `flag` is set at the throw site: 1 where a model cannot be made or read
-// from stored data, 0 elsewhere.
+// What the toolbox throws. `flag` is set at the throw site: `show` where a model cannot be made or
+// read from stored data, 0 elsewhere.
 class exception : public std::runtime_error
 {
 public:

@@ -61,21 +61,20 @@ private slots:
         QTest::addColumn<QByteArray>("message");
         QTest::addColumn<QByteArray>("details");
         const location here { pthread_self(), "void raise()" };
-        QTest::newRow("c strings") << std::function<void()>(
-                [=] { notify("msg", "det", here, show | warning); })
-                                   << 9 << QByteArray("msg") << QByteArray("det");
+        QTest::newRow("c strings") << std::function<void()>([=] { notify("msg", "det", here, shownWarning); })
+                                   << int(shownWarning) << QByteArray("msg") << QByteArray("det");
         QTest::newRow("null c strings are empty")
-                << std::function<void()>([=] { notify(nullptr, nullptr, here, fatal); }) << 2 << QByteArray()
-                << QByteArray();
-        QTest::newRow("std strings keep NUL")
-                << std::function<void()>([=] { notify(std::string("a\0b", 3), std::string(), here, 3); }) << 3
-                << QByteArray("a\0b", 3) << QByteArray();
+                << std::function<void()>([=] { notify(nullptr, nullptr, here, fatal); }) << int(fatal)
+                << QByteArray() << QByteArray();
+        QTest::newRow("std strings keep NUL") << std::function<void()>(
+                [=] { notify(std::string("a\0b", 3), std::string(), here, show | fatal); })
+                                              << int(show | fatal) << QByteArray("a\0b", 3) << QByteArray();
         QTest::newRow("exception is show and fatal")
-                << std::function<void()>([=] { notify(std::runtime_error("boom"), here); }) << 3
-                << QByteArray("boom") << QByteArray("boom");
+                << std::function<void()>([=] { notify(std::runtime_error("boom"), here); })
+                << int(show | fatal) << QByteArray("boom") << QByteArray("boom");
         QTest::newRow("toolbox exception")
-                << std::function<void()>([=] { notify(exception("bad model", 1), here); }) << 3
-                << QByteArray("bad model") << QByteArray("bad model");
+                << std::function<void()>([=] { notify(exception("bad model", show), here); })
+                << int(show | fatal) << QByteArray("bad model") << QByteArray("bad model");
     }
     void overloadsBuildTheEvent()
     {

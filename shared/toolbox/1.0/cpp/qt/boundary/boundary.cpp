@@ -22,7 +22,7 @@ void reportCaught(const std::string &what, const error::location &where, Caught 
         return;
     }
     try {
-        error::notify(what, what, where, error::show | error::warning);
+        error::notify(what, what, where, error::shownWarning);
     } catch (const std::exception &e) {
         log("an error handler failed on \"" + what + "\": " + e.what(), where);
     } catch (...) {

@@ -327,7 +327,7 @@ QVariant DataStore::propertyToVariant(const QString &, const sDataPropertyInfo &
         const std::shared_ptr<DataStore> submodel = submodelFromVariant(info.value);
         return submodel ? QVariant(submodel->serialize()) : QVariant();
     }
-    throw error::exception("Unknown property type", 1);
+    throw error::exception("Unknown property type", error::show);
 }
 
 bool DataStore::assignProperty(const QString &name, sDataPropertyInfo &info, const QVariant &value)
@@ -343,7 +343,7 @@ bool DataStore::assignProperty(const QString &name, sDataPropertyInfo &info, con
             candidate = info.defaultValue;
             const std::string text = toUtf8StdString("Provided QVariant is of the wrong type: " + name + " = "
                                                      + oldValue.toString() + " -> " + value.toString());
-            error::notify(text, text, TOOLBOX_ERROR_HERE, error::show | error::warning);
+            error::notify(text, text, TOOLBOX_ERROR_HERE, error::shownWarning);
         }
         candidate = clampValue(candidate, info.defaultValue, info.minimum, info.maximum);
         if (candidate == oldValue)
@@ -596,7 +596,7 @@ void DataStore::rootDestroyed(QObject *master)
 Document &DataStore::storeFactory() const
 {
     if (!m_document)
-        throw error::exception("A store without a document can not create stores.", 1);
+        throw error::exception("A store without a document can not create stores.", error::show);
     return *m_document;
 }
 
@@ -612,7 +612,7 @@ void DataStore::refuseCycles(const QVariantList &submodels) const
     }
     for (const QVariant &submodel : submodels) {
         if (above.contains(storeIn(submodel)))
-            throw error::exception("A model can not hold itself or a model that holds it.", 1);
+            throw error::exception("A model can not hold itself or a model that holds it.", error::show);
     }
 }
 

@@ -150,7 +150,7 @@ const QMetaObject &Document::storeClass(const QString &className) const
 {
     const int typeId = pointerTypeId(className);
     if (typeId == QMetaType::UnknownType)
-        throw error::exception(toUtf8StdString(className) + "* is unknown to the meta system.", 1);
+        throw error::exception(toUtf8StdString(className) + "* is unknown to the meta system.", error::show);
     return storeClass(typeId);
 }
 
@@ -158,7 +158,7 @@ const QMetaObject &Document::storeClass(int typeId) const
 {
     const QMetaObject *meta = QMetaType::metaObjectForType(typeId);
     if (!meta)
-        throw error::exception("Can not retrieve QMetaObject for given type.", 1);
+        throw error::exception("Can not retrieve QMetaObject for given type.", error::show);
     return *meta;
 }
 
@@ -184,7 +184,7 @@ std::shared_ptr<DataStore> Document::createStore(const QMetaObject &storeClass)
     auto *store = qobject_cast<DataStore *>(object);
     if (!store) {
         delete object;
-        throw error::exception("Object construction failed.", 1);
+        throw error::exception("Object construction failed.", error::show);
     }
     std::shared_ptr<DataStore> shared(store);
     registerStore(shared);

@@ -248,7 +248,8 @@ void SubmodelsList::readItems(const QVariant &data, bool reset)
         const QVariantMap itemMap = map.toMap();
         const auto type = itemMap.find(QStringLiteral("model_type"));
         if (type == itemMap.end())
-            throw error::exception("Every item of sub-models list must have proper model type entry.", 1);
+            throw error::exception("Every item of sub-models list must have proper model type entry.",
+                                   error::show);
         classes.push_back(&storeFactory().storeClass(type->toString()));
     }
     // Items of the same classes in the same places read their maps themselves; no new store is made.

@@ -155,7 +155,7 @@ void PathListenerTest::nonObjectIntermediateInANotificationRaisesAnEvent()
     QVERIFY(listener.isBroken());
     QCOMPARE(changed.count(), 0);
     QCOMPARE(raised.size(), size_t(1));
-    QCOMPARE(int(raised[0].flags), 9);
+    QCOMPARE(raised[0].flags, toolbox::error::shownWarning);
     QCOMPARE(QString::fromStdString(raised[0].message), QString(notAnObject).arg("Node", "item"));
     QCOMPARE(raised[0].details, raised[0].message);
 

@@ -66,13 +66,13 @@ std::shared_ptr<Document> Timeline::frameDocument()
     if (!m_frameDocument) {
         const QMetaObject *meta = document() ? document()->metaObject() : nullptr;
         if (!meta)
-            throw error::exception("Can not retrieve QMetaObject for the document type.", 1);
+            throw error::exception("Can not retrieve QMetaObject for the document type.", error::show);
         UndoStackPtr noUndo;
         QObject *made = meta->newInstance(QGenericArgument("UndoStackPtr", &noUndo));
         auto *frame = qobject_cast<Document *>(made);
         if (!frame) {
             delete made;
-            throw error::exception("Document construction failed.", 1);
+            throw error::exception("Document construction failed.", error::show);
         }
         m_frameDocument.reset(frame);
         m_frameStale = true;

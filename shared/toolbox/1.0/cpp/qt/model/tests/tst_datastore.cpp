@@ -130,7 +130,7 @@ void DataStoreTest::assign()
         QCOMPARE(events().size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(events().front().message), warning);
         QCOMPARE(events().front().details, events().front().message);
-        QCOMPARE(int(events().front().flags), 9);
+        QCOMPARE(events().front().flags, toolbox::error::shownWarning);
     }
 }
 
@@ -194,7 +194,7 @@ void DataStoreTest::cyclicSubmodelIsRefused()
         QFAIL("no exception");
     } catch (const toolbox::error::exception &e) {
         QCOMPARE(QString(e.what()), "A model can not hold itself or a model that holds it.");
-        QCOMPARE(int(e.flag), 1);
+        QCOMPARE(e.flag, toolbox::error::show);
     }
 
     QCOMPARE(storeIn(lowest.dataProperty("child")), heldBefore);
@@ -255,7 +255,7 @@ void DataStoreTest::wrongModelTypeLeavesTheStore()
     } catch (const toolbox::error::exception &e) {
         QCOMPARE(QString(e.what()), "Can not convert models while reading, this should be handled by version "
                                     "upgrader. Expected model 'fixtures::Shape', got 'fixtures::Other'");
-        QCOMPARE(int(e.flag), 1);
+        QCOMPARE(e.flag, toolbox::error::show);
     }
     QCOMPARE(f.root().dataProperty("count"), QVariant(7));
     QVERIFY(!f.root().isDeserializing());

@@ -233,7 +233,7 @@ void DocumentTest::createStoreErrors()
         QFAIL("no exception");
     } catch (const toolbox::error::exception &e) {
         QCOMPARE(QString(e.what()), error);
-        QCOMPARE(int(e.flag), 1);
+        QCOMPARE(e.flag, toolbox::error::show);
     }
 }
 

@@ -78,7 +78,7 @@ void QmlCallsTest::appendOfUnknownClass()
     QCOMPARE(events().size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(events().front().message),
              QString("No::Such* is unknown to the meta system."));
-    QCOMPARE(int(events().front().flags), 9);
+    QCOMPARE(events().front().flags, toolbox::error::shownWarning);
 }
 
 void QmlCallsTest::propertyWrites_data()

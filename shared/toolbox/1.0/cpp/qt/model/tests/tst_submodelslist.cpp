@@ -206,7 +206,7 @@ void SubmodelsListTest::itemWithoutModelTypeChangesNothing()
         QFAIL("no exception");
     } catch (const toolbox::error::exception &e) {
         QCOMPARE(QString(e.what()), "Every item of sub-models list must have proper model type entry.");
-        QCOMPARE(int(e.flag), 1);
+        QCOMPARE(e.flag, toolbox::error::show);
     }
     QCOMPARE(names(*list), QStringList({ "kept" }));
 }
@@ -271,7 +271,7 @@ void SubmodelsListTest::cyclicItemIsRefused()
             list->setItemsList(items + QVariantList { variantFromSubmodel(item) });
         QFAIL("no exception");
     } catch (const toolbox::error::exception &e) {
-        QCOMPARE(int(e.flag), 1);
+        QCOMPARE(e.flag, toolbox::error::show);
     }
 
     QCOMPARE(list->itemsList(), items);

@@ -318,7 +318,7 @@ void AnimationTest::addAnimationWithoutInterpolatorRaisesEvent()
     QCOMPARE(events().size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(events().front().message),
              QString("Can not find interpolator for type presented by path level"));
-    QCOMPARE(int(events().front().flags), 9);
+    QCOMPARE(events().front().flags, toolbox::error::shownWarning);
 }
 
 void AnimationTest::frameDocumentCopiedOnceUntilDocumentChanges()
@@ -360,7 +360,7 @@ void AnimationTest::frameDocumentNeedsInvokableConstructor()
         QFAIL("made a frame document");
     } catch (const error::exception &e) {
         QCOMPARE(QString(e.what()), QString("Document construction failed."));
-        QCOMPARE(int(e.flag), 1);
+        QCOMPARE(e.flag, toolbox::error::show);
     }
 }
 

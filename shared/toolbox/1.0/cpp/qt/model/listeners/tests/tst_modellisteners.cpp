@@ -169,7 +169,7 @@ void ModelListenersTest::resolutionErrorInNotificationIsRaisedAndRepairable()
     QVERIFY(listener.isBroken());
     QCOMPARE(events().size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(events().front().message), QString("Property not found: value"));
-    QCOMPARE(int(events().front().flags), 9);
+    QCOMPARE(events().front().flags, toolbox::error::shownWarning);
     const int beforeRepair = changed.count();
     const auto repaired = make<Node>();
     root->setDataProperty("sub", variantFromSubmodel(repaired));

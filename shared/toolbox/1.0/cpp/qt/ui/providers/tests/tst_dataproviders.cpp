@@ -107,7 +107,7 @@ QStringList eventMessages()
     QStringList messages;
     for (const error::event &e : events()) {
         messages << QString::fromStdString(e.message);
-        if (e.flags != (error::show | error::warning))
+        if (e.flags != (error::shownWarning))
             messages << QStringLiteral("flags %1").arg(e.flags);
     }
     return messages;
