@@ -9,10 +9,10 @@
 //   serialise  writing and reading back stores of six properties (into an empty list and into a list of
 //              the same shape), against plain QObjects with six Q_PROPERTYs (goal <= 3).
 // Each figure is the median of several repeats; --smoke runs tiny counts once.
-#include "qt/model/datastore.h"
-#include "qt/model/document.h"
-#include "qt/model/iversionsource.h"
-#include "qt/model/submodelslist.h"
+#include "toolbox/qt/model/datastore.h"
+#include "toolbox/qt/model/document.h"
+#include "toolbox/qt/model/iversionsource.h"
+#include "toolbox/qt/model/submodelslist.h"
 
 #include <QUndoStack>
 

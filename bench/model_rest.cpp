@@ -7,12 +7,12 @@
 //              sets the cost at 100 000 keys).
 //   providers  1 000 DataProviders on one store property and 10 000 changes of it, against 1 000
 //              receivers of one NOTIFY signal that each emit a signal of their own (goal <= 3).
-#include "qt/model/animation/animation.h"
-#include "qt/model/animation/interpolatorregistry.h"
-#include "qt/model/animation/key.h"
-#include "qt/model/datastore.h"
-#include "qt/model/document.h"
-#include "qt/ui/providers/dataprovider.h"
+#include "toolbox/qt/model/animation/animation.h"
+#include "toolbox/qt/model/animation/interpolatorregistry.h"
+#include "toolbox/qt/model/animation/key.h"
+#include "toolbox/qt/model/datastore.h"
+#include "toolbox/qt/model/document.h"
+#include "toolbox/qt/ui/providers/dataprovider.h"
 
 #include <QCoreApplication>
 #include <QVariantAnimation>

@@ -2,8 +2,8 @@
 
 #include "commandline/commandline.h"
 #include "installer/planexecution.h"
-#include "log/logger.h"
-#include "log/logstream.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 int runInstallerChild(const CommandLine &commandLine, InstallerLocations locations)
 {

@@ -3,11 +3,11 @@
 #include "commandline/commandline.h"
 #include "controller/updatecheckerbridge.h"
 #include "errors/exceptionboundary.h"
-#include "log/logger.h"
-#include "log/logstream.h"
 #include "pipe/iserverconnection.h"
 #include "settings/standardlocations.h"
-#include "system/stringconversions.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
+#include "toolbox/system/stringconversions.h"
 
 #include "messages.pb.h"
 

@@ -1,8 +1,8 @@
 #include "controller/updatecheckerbridge.h"
 
-#include "log/logger.h"
-#include "log/logstream.h"
 #include "settings/settings.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "errors/errorhandlers.h"
 
 #include "errors/qterrorhandling.h"
-#include "log/logger.h"
-#include "log/logstream.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "error/event.h"
+#include "toolbox/error/event.h"
 
 // The handlers the start-up registers with the error dispatcher, in this order. Each runs on the
 // raising thread. An event's lines are warnings when it carries the warning flag, else errors, and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "error/event.h"
+#include "toolbox/error/event.h"
 
 #include <QList>
 #include <QMutex>

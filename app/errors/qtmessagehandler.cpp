@@ -1,7 +1,7 @@
 #include "errors/qtmessagehandler.h"
 
-#include "log/logger.h"
-#include "log/logstream.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 void qtMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {

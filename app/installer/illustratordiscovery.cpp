@@ -1,11 +1,11 @@
 #include "installer/illustratordiscovery.h"
 
-#include "log/logger.h"
-#include "log/logstream.h"
 #include "platform/applicationlookup.h"
 #include "platform/bundleinfo.h"
 #include "platform/nativestring.h"
-#include "system/stringconversions.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
+#include "toolbox/system/stringconversions.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "installer/installationplan.h"
 
 #include "installer/pluginbuilds.h"
-#include "qt/stream/boundedstreamreader.h"
+#include "toolbox/qt/stream/boundedstreamreader.h"
 
 #include <QDataStream>
 #include <QIODevice>

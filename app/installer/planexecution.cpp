@@ -4,8 +4,8 @@
 #include "installer/installationplan.h"
 #include "installer/pluginbuilds.h"
 #include "installer/pluginfolder.h"
-#include "log/logger.h"
-#include "log/logstream.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 #include "installer/illustratordiscovery.h"
 #include "installer/installationplan.h"
 #include "installer/pluginbuilds.h"
-#include "log/logger.h"
-#include "log/logstream.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 #include <QDir>
 #include <QTemporaryFile>

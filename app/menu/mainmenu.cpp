@@ -2,8 +2,8 @@
 
 #include "commandline/commandline.h"
 #include "controller/appcontroller.h"
-#include "qt/ui/menu/menu.h"
-#include "qt/ui/menu/menumanager.h"
+#include "toolbox/qt/ui/menu/menu.h"
+#include "toolbox/qt/ui/menu/menumanager.h"
 
 namespace {
 

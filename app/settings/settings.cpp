@@ -2,8 +2,8 @@
 
 #include "settings/typedsettingsfile.h"
 
-#include "log/logger.h"
-#include "log/logstream.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 #include <QCoreApplication>
 #include <QFile>

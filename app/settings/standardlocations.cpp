@@ -1,6 +1,6 @@
 #include "settings/standardlocations.h"
 
-#include "log/logger.h"
+#include "toolbox/log/logger.h"
 
 QString firstStandardLocation(QStandardPaths::StandardLocation location)
 {

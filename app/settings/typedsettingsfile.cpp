@@ -1,8 +1,8 @@
 #include "settings/typedsettingsfile.h"
 
-#include "log/logger.h"
-#include "log/logstream.h"
-#include "qt/stream/boundedstreamreader.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
+#include "toolbox/qt/stream/boundedstreamreader.h"
 
 #include <QDataStream>
 #include <QDate>

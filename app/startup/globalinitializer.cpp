@@ -2,15 +2,15 @@
 
 #include "commandline/commandline.h"
 #include "controller/appcontroller.h"
-#include "error/dispatcher.h"
 #include "errors/errorhandlers.h"
 #include "errors/qterrorhandling.h"
 #include "errors/qtmessagehandler.h"
-#include "log/logger.h"
-#include "log/logstream.h"
+#include "settings/settings.h"
 #include "startup/qmltypes.h"
 #include "startup/startupbanner.h"
-#include "settings/settings.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "startup/startupbanner.h"
 
-#include "log/logger.h"
-#include "log/logstream.h"
-#include "system/systeminfo.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
+#include "toolbox/system/systeminfo.h"
 
 void logStartupBanner(const QString &version)
 {

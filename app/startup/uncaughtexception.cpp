@@ -1,8 +1,8 @@
 #include "startup/uncaughtexception.h"
 
-#include "error/dispatcher.h"
-#include "error/exception.h"
 #include "exceptions/exception.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/error/exception.h"
 
 #include <exception>
 

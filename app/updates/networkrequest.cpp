@@ -1,7 +1,7 @@
 #include "updates/networkrequest.h"
 
 #include "platform/computername.h"
-#include "system/systeminfo.h"
+#include "toolbox/system/systeminfo.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>

@@ -9,7 +9,7 @@
 #include "host/sdk/hostcodes.h"
 #include "host/sim/documentjson.h"
 #include "host/sim/simhost.h"
-#include "system/systeminfo.h"
+#include "toolbox/system/systeminfo.h"
 
 #include <QtTest>
 

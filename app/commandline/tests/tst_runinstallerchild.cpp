@@ -3,7 +3,7 @@
 
 #include "commandline/commandline.h"
 #include "commandline/runinstallerchild.h"
-#include "log/logger.h"
+#include "toolbox/log/logger.h"
 
 #include <QtTest>
 

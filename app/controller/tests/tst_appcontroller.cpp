@@ -4,9 +4,9 @@
 #include "controller/appcontroller.h"
 #include "controller/updatecheckerbridge.h"
 #include "fakeplugin.h"
-#include "log/logger.h"
-#include "log/logstream.h"
 #include "pipetestsupport.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 #include <QtTest>
 

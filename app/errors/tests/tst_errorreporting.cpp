@@ -2,13 +2,13 @@
 // runs in its own process: the handlers, the logger and QtErrorHandling's fatal state last for the
 // whole process.
 
-#include "error/dispatcher.h"
 #include "errors/errorhandlers.h"
 #include "errors/eventreport.h"
 #include "errors/nativealerts.h"
 #include "errors/qterrorhandling.h"
 #include "errors/qtmessagehandler.h"
-#include "log/logger.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/log/logger.h"
 
 #include <QMainWindow>
 #include <QtTest>

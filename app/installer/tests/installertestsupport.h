@@ -3,7 +3,7 @@
 // What the installer's tests share: fake host bundles in temporary application folders, and the
 // lines the installer logs.
 
-#include "log/logger.h"
+#include "toolbox/log/logger.h"
 
 #include <QDir>
 #include <QFile>

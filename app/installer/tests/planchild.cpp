@@ -2,7 +2,7 @@
 // work, with the build tree's plug-in builds as the shipped ones.
 #include "commandline/commandline.h"
 #include "commandline/runinstallerchild.h"
-#include "log/logger.h"
+#include "toolbox/log/logger.h"
 
 #include <QCoreApplication>
 

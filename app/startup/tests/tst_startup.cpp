@@ -2,17 +2,17 @@
 // event delivery, the banner, and the report of an exception that ends the program. Each case runs
 // in its own process: there is one Qt application, one logger and one handler list per process.
 
-#include "error/dispatcher.h"
-#include "error/exception.h"
 #include "errors/exceptionboundary.h"
 #include "exceptions/applicationexceptions.h"
-#include "log/logger.h"
 #include "startup/application.h"
 #include "startup/globalinitializer.h"
 #include "startup/qmltypes.h"
 #include "startup/startupbanner.h"
 #include "startup/uncaughtexception.h"
-#include "system/systeminfo.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/system/systeminfo.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 #include "platform/computername.h"
-#include "system/systeminfo.h"
 #include "testauthority.h"
 #include "testhttpsserver.h"
+#include "toolbox/system/systeminfo.h"
 #include "updates/networkrequest.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "error/dispatcher.h"
+#include "toolbox/error/dispatcher.h"
 
 #include <list>
 

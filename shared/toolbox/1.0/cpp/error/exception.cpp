@@ -1,4 +1,4 @@
-#include "error/exception.h"
+#include "toolbox/error/exception.h"
 
 namespace toolbox::error {
 

@@ -1,4 +1,4 @@
-#include "log/logfile.h"
+#include "toolbox/log/logfile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "log/logfolder.h"
+#include "toolbox/log/logfolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

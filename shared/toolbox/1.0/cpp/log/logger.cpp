@@ -1,9 +1,9 @@
-#include "log/logger.h"
+#include "toolbox/log/logger.h"
 
-#include "log/logfolder.h"
-#include "log/loglevel.h"
-#include "log/logsink.h"
 #include "platform/tempfolder.h"
+#include "toolbox/log/logfolder.h"
+#include "toolbox/log/loglevel.h"
+#include "toolbox/log/logsink.h"
 
 #include <array>
 #include <ctime>

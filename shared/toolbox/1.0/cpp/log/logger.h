@@ -1,6 +1,6 @@
 #pragma once
 
-#include "log/logfile.h"
+#include "toolbox/log/logfile.h"
 
 #include <cstdint>
 #include <mutex>

@@ -1,6 +1,6 @@
-#include "log/logstream.h"
+#include "toolbox/log/logstream.h"
 
-#include "log/logger.h"
+#include "toolbox/log/logger.h"
 
 #include <iostream>
 

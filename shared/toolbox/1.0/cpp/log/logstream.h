@@ -1,7 +1,7 @@
 #pragma once
 
-#include "log/loglevel.h"
-#include "log/logsink.h"
+#include "toolbox/log/loglevel.h"
+#include "toolbox/log/logsink.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "paper/units.h"
-#include "physical/multi_unit.h"
+#include "toolbox/paper/units.h"
+#include "toolbox/physical/multi_unit.h"
 
 #include <QMetaType>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "paper/units.h"
+#include "toolbox/paper/units.h"
 
 #include <limits>
 

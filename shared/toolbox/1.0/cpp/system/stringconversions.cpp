@@ -1,4 +1,4 @@
-#include "system/stringconversions.h"
+#include "toolbox/system/stringconversions.h"
 
 std::string toUtf8StdString(const QString &text)
 {

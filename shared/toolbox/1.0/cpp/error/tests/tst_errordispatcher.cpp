@@ -1,5 +1,5 @@
-#include "error/dispatcher.h"
-#include "error/exception.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/error/exception.h"
 
 #include <QtTest>
 

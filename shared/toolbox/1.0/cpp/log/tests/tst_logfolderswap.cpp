@@ -1,7 +1,7 @@
 // The log folder swapped for a link between its check and the file's creation: the log still goes
 // into the folder that was checked, and the folder the link points at is left alone.
-#include "log/logger.h"
-#include "log/logstream.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 #include <QtTest>
 

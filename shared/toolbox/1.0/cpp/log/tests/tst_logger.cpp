@@ -1,7 +1,7 @@
-#include "log/logfile.h"
-#include "log/logfolder.h"
-#include "log/logger.h"
-#include "log/logstream.h"
+#include "toolbox/log/logfile.h"
+#include "toolbox/log/logfolder.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "paper/paperlength.h"
+#include "toolbox/paper/paperlength.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 // Lengths inside QVariants, compared before anything in the program has asked for the types.
-#include "paper/paperlength.h"
+#include "toolbox/paper/paperlength.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "qt/boundary/boundary.h"
+#include "toolbox/qt/boundary/boundary.h"
 
-#include "error/dispatcher.h"
-#include "log/logger.h"
-#include "log/logstream.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 namespace toolbox::qt::detail {
 

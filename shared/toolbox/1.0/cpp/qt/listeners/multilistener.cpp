@@ -1,6 +1,6 @@
-#include "qt/listeners/multilistener.h"
+#include "toolbox/qt/listeners/multilistener.h"
 
-#include "qt/listeners/listenerbundle.h"
+#include "toolbox/qt/listeners/listenerbundle.h"
 
 namespace toolbox::qt {
 

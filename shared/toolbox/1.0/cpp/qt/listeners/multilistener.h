@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/listeners/pathlistener.h"
+#include "toolbox/qt/listeners/pathlistener.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "qt/listeners/pathlistener.h"
+#include "toolbox/qt/listeners/pathlistener.h"
 
-#include "error/exception.h"
-#include "qt/boundary/boundary.h"
-#include "system/stringconversions.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/boundary/boundary.h"
+#include "toolbox/system/stringconversions.h"
 
 #include <QDebug>
 #include <QMetaProperty>

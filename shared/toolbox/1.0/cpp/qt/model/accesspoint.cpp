@@ -1,7 +1,7 @@
-#include "qt/model/accesspoint.h"
+#include "toolbox/qt/model/accesspoint.h"
 
-#include "qt/model/datastore.h"
-#include "qt/model/keypath.h"
+#include "toolbox/qt/model/datastore.h"
+#include "toolbox/qt/model/keypath.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "qt/model/blob.h"
+#include "toolbox/qt/model/blob.h"
 
-#include "qt/boundary/boundary.h"
+#include "toolbox/qt/boundary/boundary.h"
 
 namespace toolbox::qt::model {
 

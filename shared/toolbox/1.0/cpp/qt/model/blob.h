@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qt/model/dataproperty.h"
-#include "qt/model/datastore.h"
+#include "toolbox/qt/model/dataproperty.h"
+#include "toolbox/qt/model/datastore.h"
 
 #include <QByteArray>
 

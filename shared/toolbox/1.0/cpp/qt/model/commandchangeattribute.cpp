@@ -1,4 +1,4 @@
-#include "qt/model/commandchangeattribute.h"
+#include "toolbox/qt/model/commandchangeattribute.h"
 
 namespace toolbox::qt::model {
 

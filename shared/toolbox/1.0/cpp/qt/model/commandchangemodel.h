@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/model/commandchangesubmodel.h"
+#include "toolbox/qt/model/commandchangesubmodel.h"
 
 namespace toolbox::qt::model {
 

@@ -1,6 +1,6 @@
-#include "qt/model/commandchangesubmodel.h"
+#include "toolbox/qt/model/commandchangesubmodel.h"
 
-#include "qt/model/datastore.h"
+#include "toolbox/qt/model/datastore.h"
 
 namespace toolbox::qt::model {
 

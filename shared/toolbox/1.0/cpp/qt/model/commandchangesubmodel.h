@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/model/commandmodel.h"
+#include "toolbox/qt/model/commandmodel.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "qt/model/commandchangesubmodelslists.h"
+#include "toolbox/qt/model/commandchangesubmodelslists.h"
 
-#include "qt/model/submodelslist.h"
+#include "toolbox/qt/model/submodelslist.h"
 
 namespace toolbox::qt::model {
 

@@ -1,10 +1,10 @@
-#include "qt/model/commandmodel.h"
+#include "toolbox/qt/model/commandmodel.h"
 
-#include "log/logger.h"
-#include "log/logstream.h"
-#include "qt/model/accesspoint.h"
-#include "qt/model/datastore.h"
-#include "qt/model/document.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
+#include "toolbox/qt/model/accesspoint.h"
+#include "toolbox/qt/model/datastore.h"
+#include "toolbox/qt/model/document.h"
 
 namespace toolbox::qt::model {
 

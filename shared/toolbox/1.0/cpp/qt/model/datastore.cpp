@@ -1,16 +1,16 @@
-#include "qt/model/datastore.h"
+#include "toolbox/qt/model/datastore.h"
 
-#include "error/dispatcher.h"
-#include "error/exception.h"
-#include "log/logger.h"
-#include "log/logstream.h"
-#include "paper/paperlength.h"
-#include "qt/model/commandchangeattribute.h"
-#include "qt/model/commandchangesubmodel.h"
-#include "qt/model/document.h"
-#include "qt/model/modelmetatypes.h"
-#include "qt/model/undomacro.h"
-#include "system/stringconversions.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
+#include "toolbox/paper/paperlength.h"
+#include "toolbox/qt/model/commandchangeattribute.h"
+#include "toolbox/qt/model/commandchangesubmodel.h"
+#include "toolbox/qt/model/document.h"
+#include "toolbox/qt/model/modelmetatypes.h"
+#include "toolbox/qt/model/undomacro.h"
+#include "toolbox/system/stringconversions.h"
 
 #include <QHash>
 #include <QMetaMethod>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/model/undostackptr.h"
+#include "toolbox/qt/model/undostackptr.h"
 
 #include <QList>
 #include <QObject>

@@ -1,9 +1,9 @@
-#include "qt/model/documentchangemodelcommand.h"
+#include "toolbox/qt/model/documentchangemodelcommand.h"
 
-#include "log/logger.h"
-#include "log/logstream.h"
-#include "qt/model/animation/timeline.h"
-#include "qt/model/datastore.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
+#include "toolbox/qt/model/animation/timeline.h"
+#include "toolbox/qt/model/datastore.h"
 
 namespace toolbox::qt::model {
 

@@ -1,7 +1,7 @@
-#include "qt/model/imageobject.h"
+#include "toolbox/qt/model/imageobject.h"
 
-#include "qt/boundary/boundary.h"
-#include "qt/model/document.h"
+#include "toolbox/qt/boundary/boundary.h"
+#include "toolbox/qt/model/document.h"
 
 #include <QBuffer>
 #include <QQmlEngine>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "qt/model/blob.h"
-#include "qt/model/dataproperty.h"
-#include "qt/model/datastore.h"
+#include "toolbox/qt/model/blob.h"
+#include "toolbox/qt/model/dataproperty.h"
+#include "toolbox/qt/model/datastore.h"
 
 #include <QImage>
 

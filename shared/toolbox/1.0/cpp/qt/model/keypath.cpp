@@ -1,8 +1,8 @@
-#include "qt/model/keypath.h"
+#include "toolbox/qt/model/keypath.h"
 
-#include "error/exception.h"
-#include "qt/model/datastore.h"
-#include "system/stringconversions.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/model/datastore.h"
+#include "toolbox/system/stringconversions.h"
 
 #include <QVector>
 

@@ -1,9 +1,9 @@
-#include "qt/model/modelmetatypes.h"
+#include "toolbox/qt/model/modelmetatypes.h"
 
-#include "paper/paperlength.h"
-#include "qt/model/animation/timeline.h"
-#include "qt/model/blob.h"
-#include "qt/model/document.h"
+#include "toolbox/paper/paperlength.h"
+#include "toolbox/qt/model/animation/timeline.h"
+#include "toolbox/qt/model/blob.h"
+#include "toolbox/qt/model/document.h"
 
 namespace toolbox::qt::model {
 

@@ -1,4 +1,4 @@
-#include "qt/model/silencer.h"
+#include "toolbox/qt/model/silencer.h"
 
 namespace toolbox::qt::model {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/model/document.h"
+#include "toolbox/qt/model/document.h"
 
 namespace toolbox::qt::model {
 

@@ -1,10 +1,10 @@
-#include "qt/model/submodelslist.h"
+#include "toolbox/qt/model/submodelslist.h"
 
-#include "error/exception.h"
-#include "qt/boundary/boundary.h"
-#include "qt/model/commandchangesubmodelslists.h"
-#include "qt/model/document.h"
-#include "qt/model/undomacro.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/boundary/boundary.h"
+#include "toolbox/qt/model/commandchangesubmodelslists.h"
+#include "toolbox/qt/model/document.h"
+#include "toolbox/qt/model/undomacro.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "qt/model/undomacro.h"
+#include "toolbox/qt/model/undomacro.h"
 
-#include "qt/model/document.h"
+#include "toolbox/qt/model/document.h"
 
 namespace toolbox::qt::model {
 

@@ -1,4 +1,4 @@
-#include "qt/stream/boundedstreamreader.h"
+#include "toolbox/qt/stream/boundedstreamreader.h"
 
 bool BoundedStreamReader::text(QString &value)
 {

@@ -1,4 +1,4 @@
-#include "system/stringconversions.h"
+#include "toolbox/system/stringconversions.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "system/systeminfo.h"
+#include "toolbox/system/systeminfo.h"
 
 #include "platform/osrelease.h"
 

@@ -1,8 +1,8 @@
 #include "node.h"
 
-#include "error/dispatcher.h"
-#include "error/exception.h"
-#include "qt/listeners/multilistener.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/listeners/multilistener.h"
 
 #include <QtTest>
 

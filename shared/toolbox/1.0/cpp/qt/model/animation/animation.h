@@ -1,9 +1,9 @@
 #pragma once
 
-#include "qt/model/animation/ikeyinterpolator.h"
-#include "qt/model/animation/key.h"
-#include "qt/model/document.h"
-#include "qt/model/submodelslist.h"
+#include "toolbox/qt/model/animation/ikeyinterpolator.h"
+#include "toolbox/qt/model/animation/key.h"
+#include "toolbox/qt/model/document.h"
+#include "toolbox/qt/model/submodelslist.h"
 
 #include <memory>
 #include <vector>

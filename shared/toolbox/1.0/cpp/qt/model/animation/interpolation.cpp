@@ -1,4 +1,4 @@
-#include "qt/model/animation/interpolation.h"
+#include "toolbox/qt/model/animation/interpolation.h"
 
 #include <algorithm>
 #include <climits>

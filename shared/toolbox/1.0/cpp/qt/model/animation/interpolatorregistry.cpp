@@ -1,6 +1,6 @@
-#include "qt/model/animation/interpolatorregistry.h"
+#include "toolbox/qt/model/animation/interpolatorregistry.h"
 
-#include "error/exception.h"
+#include "toolbox/error/exception.h"
 
 namespace toolbox::qt::model::animation {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/model/animation/keyinterpolator.h"
+#include "toolbox/qt/model/animation/keyinterpolator.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "qt/model/animation/key.h"
+#include "toolbox/qt/model/animation/key.h"
 
-#include "qt/boundary/boundary.h"
+#include "toolbox/qt/boundary/boundary.h"
 
 namespace toolbox::qt::model::animation {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/model/datastore.h"
+#include "toolbox/qt/model/datastore.h"
 
 namespace toolbox::qt::model::animation {
 

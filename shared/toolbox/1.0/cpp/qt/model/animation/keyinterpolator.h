@@ -1,8 +1,8 @@
 #pragma once
 
-#include "qt/model/animation/ikeyinterpolator.h"
-#include "qt/model/animation/interpolation.h"
-#include "qt/model/animation/varianttransformer.h"
+#include "toolbox/qt/model/animation/ikeyinterpolator.h"
+#include "toolbox/qt/model/animation/interpolation.h"
+#include "toolbox/qt/model/animation/varianttransformer.h"
 
 #include <functional>
 

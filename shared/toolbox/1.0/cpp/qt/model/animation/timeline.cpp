@@ -1,11 +1,11 @@
-#include "qt/model/animation/timeline.h"
+#include "toolbox/qt/model/animation/timeline.h"
 
-#include "error/exception.h"
-#include "qt/boundary/boundary.h"
-#include "qt/model/accesspoint.h"
-#include "qt/model/animation/animation.h"
-#include "qt/model/animation/interpolatorregistry.h"
-#include "qt/model/document.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/boundary/boundary.h"
+#include "toolbox/qt/model/accesspoint.h"
+#include "toolbox/qt/model/animation/animation.h"
+#include "toolbox/qt/model/animation/interpolatorregistry.h"
+#include "toolbox/qt/model/document.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qt/model/animation/key.h"
-#include "qt/model/submodelslist.h"
+#include "toolbox/qt/model/animation/key.h"
+#include "toolbox/qt/model/submodelslist.h"
 
 #include <memory>
 #include <vector>

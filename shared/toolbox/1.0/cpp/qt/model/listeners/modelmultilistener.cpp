@@ -1,6 +1,6 @@
-#include "qt/model/listeners/modelmultilistener.h"
+#include "toolbox/qt/model/listeners/modelmultilistener.h"
 
-#include "qt/listeners/listenerbundle.h"
+#include "toolbox/qt/listeners/listenerbundle.h"
 
 namespace toolbox::qt::model {
 

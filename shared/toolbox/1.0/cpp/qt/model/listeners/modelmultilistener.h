@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/model/listeners/modelpathlistener.h"
+#include "toolbox/qt/model/listeners/modelpathlistener.h"
 
 #include <QStringList>
 

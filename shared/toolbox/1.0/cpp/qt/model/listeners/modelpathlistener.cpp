@@ -1,7 +1,7 @@
-#include "qt/model/listeners/modelpathlistener.h"
+#include "toolbox/qt/model/listeners/modelpathlistener.h"
 
-#include "qt/boundary/boundary.h"
-#include "qt/model/datastore.h"
+#include "toolbox/qt/boundary/boundary.h"
+#include "toolbox/qt/model/datastore.h"
 
 #include <algorithm>
 

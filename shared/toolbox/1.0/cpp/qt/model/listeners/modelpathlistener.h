@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/model/keypath.h"
+#include "toolbox/qt/model/keypath.h"
 
 #include <QObject>
 

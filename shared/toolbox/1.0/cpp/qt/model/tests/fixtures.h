@@ -1,11 +1,11 @@
 #pragma once
 
-#include "error/dispatcher.h"
-#include "paper/paperlength.h"
-#include "qt/model/datastore.h"
-#include "qt/model/document.h"
-#include "qt/model/iversionsource.h"
-#include "qt/model/submodelslist.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/paper/paperlength.h"
+#include "toolbox/qt/model/datastore.h"
+#include "toolbox/qt/model/document.h"
+#include "toolbox/qt/model/iversionsource.h"
+#include "toolbox/qt/model/submodelslist.h"
 
 #include <QUndoStack>
 

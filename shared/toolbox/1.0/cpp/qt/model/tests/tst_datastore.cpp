@@ -1,6 +1,6 @@
-#include "error/exception.h"
 #include "fixtures.h"
-#include "qt/model/blob.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/model/blob.h"
 
 #include <QtTest>
 

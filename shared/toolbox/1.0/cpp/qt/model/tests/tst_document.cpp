@@ -1,9 +1,9 @@
-#include "error/exception.h"
 #include "fixtures.h"
-#include "qt/model/animation/timeline.h"
-#include "qt/model/idocumentreader.h"
-#include "qt/model/idocumentwriter.h"
-#include "qt/model/istorehandler.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/model/animation/timeline.h"
+#include "toolbox/qt/model/idocumentreader.h"
+#include "toolbox/qt/model/idocumentwriter.h"
+#include "toolbox/qt/model/istorehandler.h"
 
 #include <QtTest>
 

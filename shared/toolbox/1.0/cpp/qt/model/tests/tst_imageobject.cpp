@@ -1,7 +1,7 @@
-#include "error/exception.h"
-#include "qt/model/blob.h"
-#include "qt/model/document.h"
-#include "qt/model/imageobject.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/model/blob.h"
+#include "toolbox/qt/model/document.h"
+#include "toolbox/qt/model/imageobject.h"
 
 #include <QQmlEngine>
 #include <QUndoStack>

@@ -1,7 +1,7 @@
-#include "error/exception.h"
 #include "fixtures.h"
-#include "qt/model/accesspoint.h"
-#include "qt/model/keypath.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/model/accesspoint.h"
+#include "toolbox/qt/model/keypath.h"
 
 #include <QtTest>
 

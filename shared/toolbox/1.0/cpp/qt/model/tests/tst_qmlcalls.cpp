@@ -1,8 +1,8 @@
-#include "error/dispatcher.h"
-#include "qt/model/animation/animation.h"
-#include "qt/model/animation/key.h"
-#include "qt/model/document.h"
-#include "qt/model/submodelslist.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/qt/model/animation/animation.h"
+#include "toolbox/qt/model/animation/key.h"
+#include "toolbox/qt/model/document.h"
+#include "toolbox/qt/model/submodelslist.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -1,6 +1,6 @@
-#include "error/exception.h"
 #include "fixtures.h"
-#include "qt/model/accesspoint.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/model/accesspoint.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
 #include "fixtures.h"
-#include "qt/model/commandchangeattribute.h"
+#include "toolbox/qt/model/commandchangeattribute.h"
 
 #include <QtTest>
 

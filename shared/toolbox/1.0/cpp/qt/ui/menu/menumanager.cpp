@@ -1,6 +1,6 @@
-#include "qt/ui/menu/menumanager.h"
+#include "toolbox/qt/ui/menu/menumanager.h"
 
-#include "qt/ui/menu/menu.h"
+#include "toolbox/qt/ui/menu/menu.h"
 
 #include <QMenuBar>
 

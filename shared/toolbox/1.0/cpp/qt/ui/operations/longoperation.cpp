@@ -1,7 +1,7 @@
-#include "qt/ui/operations/longoperation.h"
+#include "toolbox/qt/ui/operations/longoperation.h"
 
-#include "log/logger.h"
-#include "log/logstream.h"
+#include "toolbox/log/logger.h"
+#include "toolbox/log/logstream.h"
 
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>

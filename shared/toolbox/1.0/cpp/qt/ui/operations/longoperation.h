@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/ui/operations/operationresult.h"
+#include "toolbox/qt/ui/operations/operationresult.h"
 
 #include <QElapsedTimer>
 #include <QFuture>

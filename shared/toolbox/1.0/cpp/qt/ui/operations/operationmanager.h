@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/ui/operations/longoperation.h"
+#include "toolbox/qt/ui/operations/longoperation.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "qt/ui/operations/operationresult.h"
+#include "toolbox/qt/ui/operations/operationresult.h"
 
 namespace toolbox::qt::ui {
 

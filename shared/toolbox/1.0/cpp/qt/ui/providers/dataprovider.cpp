@@ -1,11 +1,11 @@
-#include "qt/ui/providers/dataprovider.h"
+#include "toolbox/qt/ui/providers/dataprovider.h"
 
-#include "qt/boundary/boundary.h"
-#include "qt/model/accesspoint.h"
-#include "qt/model/datastore.h"
-#include "qt/model/document.h"
-#include "qt/model/keypath.h"
-#include "qt/model/listeners/modelpathlistener.h"
+#include "toolbox/qt/boundary/boundary.h"
+#include "toolbox/qt/model/accesspoint.h"
+#include "toolbox/qt/model/datastore.h"
+#include "toolbox/qt/model/document.h"
+#include "toolbox/qt/model/keypath.h"
+#include "toolbox/qt/model/listeners/modelpathlistener.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/ui/providers/dataproviderbase.h"
+#include "toolbox/qt/ui/providers/dataproviderbase.h"
 
 #include <memory>
 #include <optional>

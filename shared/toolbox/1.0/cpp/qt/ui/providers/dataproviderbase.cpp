@@ -1,9 +1,9 @@
-#include "qt/ui/providers/dataproviderbase.h"
+#include "toolbox/qt/ui/providers/dataproviderbase.h"
 
-#include "paper/paperlength.h"
-#include "qt/boundary/boundary.h"
-#include "qt/ui/providers/dataprovidersmanager.h"
-#include "qt/ui/providers/datatransformer_currentunits.h"
+#include "toolbox/paper/paperlength.h"
+#include "toolbox/qt/boundary/boundary.h"
+#include "toolbox/qt/ui/providers/dataprovidersmanager.h"
+#include "toolbox/qt/ui/providers/datatransformer_currentunits.h"
 
 namespace toolbox::qt::ui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt/ui/providers/datatransformer.h"
+#include "toolbox/qt/ui/providers/datatransformer.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "qt/ui/providers/dataproviderqobj.h"
+#include "toolbox/qt/ui/providers/dataproviderqobj.h"
 
-#include "error/exception.h"
+#include "toolbox/error/exception.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>

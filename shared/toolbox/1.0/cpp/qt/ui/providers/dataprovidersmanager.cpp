@@ -1,4 +1,4 @@
-#include "qt/ui/providers/dataprovidersmanager.h"
+#include "toolbox/qt/ui/providers/dataprovidersmanager.h"
 
 namespace toolbox::qt::ui {
 

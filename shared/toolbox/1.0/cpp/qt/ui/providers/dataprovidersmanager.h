@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paper/units.h"
+#include "toolbox/paper/units.h"
 
 #include <QObject>
 

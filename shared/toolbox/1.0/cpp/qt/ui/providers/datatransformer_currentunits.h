@@ -1,8 +1,8 @@
 #pragma once
 
-#include "paper/paperlength.h"
-#include "qt/ui/providers/dataprovidersmanager.h"
-#include "qt/ui/providers/datatransformer.h"
+#include "toolbox/paper/paperlength.h"
+#include "toolbox/qt/ui/providers/dataprovidersmanager.h"
+#include "toolbox/qt/ui/providers/datatransformer.h"
 
 namespace toolbox::qt::ui {
 

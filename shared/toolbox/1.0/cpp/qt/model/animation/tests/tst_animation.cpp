@@ -1,13 +1,13 @@
-#include "error/dispatcher.h"
-#include "error/exception.h"
-#include "qt/model/animation/animation.h"
-#include "qt/model/animation/interpolatorregistry.h"
-#include "qt/model/animation/key.h"
-#include "qt/model/animation/timeline.h"
-#include "qt/model/document.h"
-#include "qt/model/idocumentreader.h"
-#include "qt/model/idocumentwriter.h"
-#include "qt/model/iversionsource.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/model/animation/animation.h"
+#include "toolbox/qt/model/animation/interpolatorregistry.h"
+#include "toolbox/qt/model/animation/key.h"
+#include "toolbox/qt/model/animation/timeline.h"
+#include "toolbox/qt/model/document.h"
+#include "toolbox/qt/model/idocumentreader.h"
+#include "toolbox/qt/model/idocumentwriter.h"
+#include "toolbox/qt/model/iversionsource.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -1,5 +1,5 @@
-#include "error/exception.h"
-#include "qt/model/animation/interpolatorregistry.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/qt/model/animation/interpolatorregistry.h"
 
 #include <QPointF>
 #include <QtTest>

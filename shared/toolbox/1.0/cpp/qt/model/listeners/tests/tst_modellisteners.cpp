@@ -1,8 +1,8 @@
-#include "error/dispatcher.h"
-#include "qt/model/document.h"
-#include "qt/model/listeners/modelmultilistener.h"
-#include "qt/model/listeners/modelpathlistener.h"
-#include "qt/model/submodelslist.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/qt/model/document.h"
+#include "toolbox/qt/model/listeners/modelmultilistener.h"
+#include "toolbox/qt/model/listeners/modelpathlistener.h"
+#include "toolbox/qt/model/submodelslist.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "qt/ui/menu/menu.h"
-#include "qt/ui/menu/menumanager.h"
+#include "toolbox/qt/ui/menu/menu.h"
+#include "toolbox/qt/ui/menu/menumanager.h"
 
 #include <QMenu>
 #include <QMenuBar>

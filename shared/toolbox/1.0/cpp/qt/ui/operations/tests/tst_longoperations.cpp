@@ -1,4 +1,4 @@
-#include "qt/ui/operations/operationmanager.h"
+#include "toolbox/qt/ui/operations/operationmanager.h"
 
 #include <QQmlEngine>
 #include <QtTest>

@@ -1,11 +1,11 @@
-#include "error/dispatcher.h"
-#include "error/exception.h"
-#include "paper/paperlength.h"
-#include "qt/model/datastore.h"
-#include "qt/model/document.h"
-#include "qt/ui/providers/dataprovider.h"
-#include "qt/ui/providers/dataproviderqobj.h"
-#include "qt/ui/providers/dataprovidersmanager.h"
+#include "toolbox/error/dispatcher.h"
+#include "toolbox/error/exception.h"
+#include "toolbox/paper/paperlength.h"
+#include "toolbox/qt/model/datastore.h"
+#include "toolbox/qt/model/document.h"
+#include "toolbox/qt/ui/providers/dataprovider.h"
+#include "toolbox/qt/ui/providers/dataproviderqobj.h"
+#include "toolbox/qt/ui/providers/dataprovidersmanager.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
