@@ -96,6 +96,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     if (closedMenu)
         event->ignore();
+    else
+        emit closing();
 }
 
 void MainWindow::savePosition()
