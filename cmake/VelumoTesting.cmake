@@ -1,8 +1,10 @@
 # How tests and benchmarks are built and registered with CTest.
 #
-# Every test runs with private, freshly made XDG_RUNTIME_DIR, XDG_CONFIG_HOME and TMPDIR folders,
-# headless (offscreen platform, software Qt Quick backend) unless it asks for a real X server.
-# Update checks go to a local port where nothing listens, so no test reaches the outside world.
+# Every test runs with private, freshly made XDG_RUNTIME_DIR, XDG_CONFIG_HOME, TMPDIR and HOME
+# folders (the home with an empty Desktop, where file dialogs start), headless (offscreen platform,
+# software Qt Quick backend) unless it asks for a real X server. Update checks go to a local port
+# where nothing listens, so no test reaches the outside world. Every test has a time-out, so a hung
+# test fails within minutes instead of holding the run for CTest's default of 25 minutes.
 #
 #   velumo_add_test(NAME name SOURCES ... [LIBS ...] [XVFB] [CASES case ...] [LABELS ...] [ENVIRONMENT VAR=value ...])
 #
@@ -12,11 +14,17 @@
 set(VELUMO_TEST_ROOT ${CMAKE_BINARY_DIR}/test-env)
 set(VELUMO_FRESH_DIRS ${CMAKE_CURRENT_LIST_DIR}/fresh-dirs.sh)
 set(VELUMO_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
+# The time-outs in seconds, per kind of test: several times the longest run of the kind under the
+# sanitizers on a machine busy with the whole suite (about half a minute headless, a minute for a
+# window-driving test, whose own waits for a window or the host allow up to two minutes).
+set(VELUMO_TEST_TIMEOUT 180)
+set(VELUMO_WINDOW_TEST_TIMEOUT 300)
 
 function(_velumo_register_test test_name target_file)
   cmake_parse_arguments(T "XVFB" "" "ARGS;LABELS;ENVIRONMENT" ${ARGN})
   set(base ${VELUMO_TEST_ROOT}/${test_name})
-  set(command ${VELUMO_FRESH_DIRS} ${base}/runtime ${base}/config ${base}/tmp --)
+  set(command ${VELUMO_FRESH_DIRS} ${base}/runtime ${base}/config ${base}/tmp ${base}/home ${base}/home/Desktop --)
+  set(timeout ${VELUMO_TEST_TIMEOUT})
   if(T_XVFB)
     # Each test starts its search for a free display at a number of its own: tests that start at
     # the same moment would otherwise all pick the same first free number.
@@ -28,13 +36,15 @@ function(_velumo_register_test test_name target_file)
     set_property(GLOBAL PROPERTY VELUMO_NEXT_DISPLAY ${next})
     list(APPEND command xvfb-run -a -n ${display} -s "-screen 0 1280x1024x24")
     set(platform xcb)
+    set(timeout ${VELUMO_WINDOW_TEST_TIMEOUT})
   else()
     set(platform offscreen)
   endif()
   add_test(NAME ${test_name} COMMAND ${command} ${target_file} ${T_ARGS})
   set_tests_properties(${test_name} PROPERTIES
     LABELS "${T_LABELS}"
-    ENVIRONMENT "QT_QPA_PLATFORM=${platform};QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Default;XDG_RUNTIME_DIR=${base}/runtime;XDG_CONFIG_HOME=${base}/config;TMPDIR=${base}/tmp;LSAN_OPTIONS=suppressions=${VELUMO_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1;VELUMO_UPDATE_HOST=127.0.0.1:9;${T_ENVIRONMENT}")
+    TIMEOUT ${timeout}
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};QT_QUICK_BACKEND=software;QT_QUICK_CONTROLS_STYLE=Default;XDG_RUNTIME_DIR=${base}/runtime;XDG_CONFIG_HOME=${base}/config;TMPDIR=${base}/tmp;HOME=${base}/home;LSAN_OPTIONS=suppressions=${VELUMO_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1;VELUMO_UPDATE_HOST=127.0.0.1:9;${T_ENVIRONMENT}")
   if(T_XVFB)
     # A test that types into a real window races the program it drives; on a machine busy with the
     # rest of the suite its keys can arrive before the window takes them, so it runs alone.

@@ -51,8 +51,7 @@ bool LocalSocketClientImpl::connect_server()
         if (!wire::peerIsSameUser(socket_))
             throw std::runtime_error("connect_server:Socket belongs to another user");
     } catch (...) {
-        ::close(socket_);
-        socket_ = -1;
+        disconnect();
         throw;
     }
     connected_ = true;
@@ -82,6 +81,11 @@ std::string LocalSocketClientImpl::receive_MessageFromServer()
         if (received <= 0)
             break;
         reply.append(chunk, static_cast<std::size_t>(received));
+        if (reply.size() > wire::kMaxReplyLength) {
+            // The stream no longer tells where a message ends, so the connection is of no further use.
+            disconnect();
+            throw std::runtime_error("receive_MessageFromServer:Reply is too long");
+        }
         if (static_cast<std::size_t>(received) == sizeof(chunk))
             continue;
         int waiting = 0;
@@ -90,6 +94,13 @@ std::string LocalSocketClientImpl::receive_MessageFromServer()
     }
     std::printf("\nCLIENT READ: %d\n", static_cast<int>(reply.size()));
     return reply;
+}
+
+void LocalSocketClientImpl::disconnect()
+{
+    ::close(socket_);
+    socket_ = -1;
+    connected_ = false;
 }
 
 } // namespace tzpipe

@@ -11,7 +11,7 @@ namespace tzpipe {
 //
 // No thread and no time-out of its own: every call blocks the caller's thread. Once connected, the
 // socket stays open until the process exits, so the server never sees the end of the stream while the
-// application still runs.
+// application still runs; only a reply beyond the length limit closes it.
 class LocalSocketClientImpl : public LocalSocketClient
 {
 public:
@@ -24,11 +24,15 @@ public:
     // Sends nothing while not connected.
     void send_MessageToServer(const std::string &message) override;
     // The reply as it arrived (empty when not connected or when the server closed the connection).
+    // A reply longer than the limit of the wire rules throws std::runtime_error and leaves the client
+    // unconnected.
     std::string receive_MessageFromServer() override;
 
     bool connected() const { return connected_; }
 
 private:
+    void disconnect();
+
     int socket_ = -1;
     bool connected_ = false;
     std::string path_;

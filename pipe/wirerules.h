@@ -16,11 +16,17 @@ namespace tzpipe {
 // whose length is a whole multiple of kChunkSize can therefore never be seen as complete, so no
 // message may have such a length; every message of the label run is far shorter.
 //
+// A reply may be at most kMaxReplyLength bytes long. The client reads a reply on the application's
+// GUI thread for as long as bytes keep coming, so a peer that never stops sending would otherwise
+// grow the application without bound with its window frozen. The limit is far above any real
+// message, which all fit in one chunk.
+//
 // Strict alternation: the client sends one message with a single send() and waits for the reply before
 // the next; two messages back to back would be read as one.
 namespace wire {
 
 constexpr std::size_t kChunkSize = 4096;
+constexpr std::size_t kMaxReplyLength = 64 * 1024;
 // Sent by the client as a message of its own to end the run; the server answers nothing.
 constexpr char kEndMarker[] = "#!child:close";
 // Sent by the server in place of an empty reply, so that the client never waits for nothing.

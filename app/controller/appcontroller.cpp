@@ -88,8 +88,10 @@ void AppController::close()
 
 std::shared_ptr<MainWindow> AppController::window()
 {
-    if (!window_)
+    if (!window_) {
         window_ = std::make_shared<MainWindow>(CommandLine::instance().mode(), settings(), this);
+        connect(window_.get(), &MainWindow::closing, this, [this] { leaving = true; });
+    }
     return window_;
 }
 
@@ -166,6 +168,7 @@ void AppController::changeParameter(Value &parameter, Value value, void (AppCont
 
 void AppController::quit()
 {
+    leaving = true;
     QTimer::singleShot(0, [] { QCoreApplication::quit(); });
 }
 
@@ -233,6 +236,8 @@ void AppController::sendParametersUnguarded()
 
 bool AppController::commitUnguarded()
 {
+    if (leaving)
+        return false;
     if (!pipeConnection) {
         error_ = QStringLiteral("Can't connect to Illustrator");
         emit statusChanged();

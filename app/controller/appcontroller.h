@@ -107,11 +107,13 @@ public:
     void setDiameterBottom(double value);
     void setAlignment(int value);
 
-    // Ends the event loop once the calling handler has returned.
+    // Ends the event loop once the calling handler has returned; from here on commit() sends nothing.
     Q_INVOKABLE void quit();
     // Asks the plug-in for the artwork and its document, proposes a cone and sends it.
     Q_INVOKABLE void requestInformation();
-    // Asks the plug-in to keep the label; false (with `error` set) when that failed.
+    // Asks the plug-in to keep the label; false (with `error` set) when that failed. Once the run is
+    // being left (quit() or the window closing) it sends nothing and returns false: a click queued
+    // while the window waited for the plug-in must not undo a Cancel.
     Q_INVOKABLE bool commit();
 
     // Whether an application at this path runs from a disk image or a translocated copy.
@@ -164,6 +166,7 @@ private:
     bool overlaps_ = false;
     double circumference_ = 0;
     QString error_;
+    bool leaving = false;
 };
 
 // The process-wide controller's window and settings, for the start-up and the window; null when

@@ -77,6 +77,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (closeOpenPopupMenus())
         event->ignore();
+    else
+        emit closing();
 }
 
 void MainWindow::savePosition()

@@ -29,6 +29,10 @@ public:
     // The screens give the window their size; it stays fixed.
     Q_INVOKABLE void resize(int w, int h);
 
+signals:
+    // The window accepted a close: the application is on its way out.
+    void closing();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

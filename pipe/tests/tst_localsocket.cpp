@@ -88,6 +88,30 @@ void handServer(int listener, QByteArrayList early, QByteArray late, std::promis
     ::close(connection);
 }
 
+// Plays a peer that answers the first message with chunk after chunk, more than the client could
+// need, until a send fails; lets `queued` know once more than the reply limit waits on the socket,
+// and gives the error that ended the sending (0 when everything went out). A send that waits for
+// the client for 10 seconds fails, so the peer never outlives the test.
+int floodingPeer(int listener, std::promise<void> &queued)
+{
+    const int connection = ::accept(listener, nullptr, nullptr);
+    timeval patience { 10, 0 };
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
+    char request[64];
+    ::recv(connection, request, sizeof(request), 0);
+    const std::string chunk(tzpipe::wire::kChunkSize, 'f');
+    const std::size_t flood = 1024 * tzpipe::wire::kMaxReplyLength;
+    int error = 0;
+    for (std::size_t sent = 0; sent < flood && !error; sent += chunk.size()) {
+        if (::send(connection, chunk.data(), chunk.size(), MSG_NOSIGNAL) == -1)
+            error = errno;
+        else if (sent <= tzpipe::wire::kMaxReplyLength && sent + chunk.size() > tzpipe::wire::kMaxReplyLength)
+            queued.set_value();
+    }
+    ::close(connection);
+    return error;
+}
+
 // Installs a handler for SIGUSR1 without SA_RESTART while it lives, the way some hosts do: blocking
 // calls of the thread that receives it return EINTR.
 class InterruptingSignal
@@ -371,6 +395,27 @@ private slots:
         sent.get_future().wait();
         QCOMPARE(QByteArray::fromStdString(connection->client().receive_MessageFromServer()), reply);
         server.join();
+        ::close(listener);
+    }
+
+    // A peer that never stops sending: the reply fails once it outgrows the limit, and the client
+    // drops the connection, so the peer's sending ends and later requests send nothing.
+    void floodingPeerIsCutOff()
+    {
+        const int listener = listenAt(name);
+        std::promise<void> queued;
+        auto peer = std::async(std::launch::async, floodingPeer, listener, std::ref(queued));
+        auto connection = connectTo(name);
+        connection->client().send_MessageToServer("ping");
+        queued.get_future().wait();
+        QCOMPARE(errorOf([&] { connection->client().receive_MessageFromServer(); }),
+                 std::string("receive_MessageFromServer:Reply is too long"));
+        std::string reply = "unset";
+        QCOMPARE(errorOf([&] { reply = connection->request("again"); }), std::string("none"));
+        QCOMPARE(reply, std::string());
+        // The client closed its end: the peer's next send finds it closed or reset.
+        const int ended = peer.get();
+        QVERIFY2(ended == EPIPE || ended == ECONNRESET, std::strerror(ended));
         ::close(listener);
     }
 

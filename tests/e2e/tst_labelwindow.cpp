@@ -1,7 +1,9 @@
 // A label run as a person does it: the simulated host (velumo-hostsim) loads the plug-in build,
 // opens the sample document and runs a menu command; the plug-in starts the build tree's
 // Velumo.app, and the test drives its window with real X events (keyboard in tab order), then reads
-// the document the host wrote. Each case runs in its own process with its own X display.
+// the document the host wrote. The case that needs a late reply runs the simulated host in its own
+// process instead, where it can hold the plug-in back. Each case runs in its own process with its
+// own X display.
 // Screenshots of the window go to the folder named by VELUMO_SCREENSHOTS.
 
 #include "xdriver.h"
@@ -10,14 +12,18 @@
 #include "host/sdk/hostcodes.h"
 #include "host/sim/documentjson.h"
 #include "host/sim/simdocument.h"
+#include "host/sim/simhost.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <csignal>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -98,6 +104,38 @@ class TestLabelWindow : public QObject
     }
 
     static QByteArray Unchanged() { return hostsim::documentToJson(hostsim::loadDocument(kSampleDocument)); }
+
+    // The person of commitAfterLeavingIsIgnored, on a thread of its own: types a top diameter, and
+    // while the window waits for the reply that `held` announces, leaves the run the given way and
+    // clicks "Commit" (at the window's bottom right; "Cancel" sits left of it), then lets the reply
+    // go. "done", or what went wrong, with the application ended so the run cannot wait for it.
+    QString LeaveThenCommit(const QString &way, std::atomic<bool> &holding, std::shared_future<void> held,
+                            std::promise<void> &released)
+    {
+        const QString window = m_x.waitForFocusedWindow(kWindowTitle);
+        m_window = window;
+        QString failure = window.isEmpty() ? "no window" : QString();
+        const QRect geometry = m_x.geometry(window);
+        const int buttonsY = geometry.height() - 16 - 16;
+        holding = true;
+        if (failure.isEmpty() && !(m_x.keys({ "Tab" }) && m_x.type("6") && m_x.keys({ "Return" })))
+            failure = "typing failed";
+        if (failure.isEmpty() && held.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+            failure = "no request reached the plug-in";
+        if (failure.isEmpty()) {
+            const bool left = way == "cancel"
+                                      ? m_x.click(window, geometry.width() - 16 - 100 - 8 - 20, buttonsY)
+                                      : m_x.requestClose(window);
+            if (!left || !m_x.click(window, geometry.width() - 16 - 50, buttonsY))
+                failure = "clicking failed";
+        }
+        holding = false;
+        released.set_value();
+        const qint64 application = failure.isEmpty() || window.isEmpty() ? 0 : m_x.pid(window);
+        if (application > 0)
+            ::kill(pid_t(application), SIGKILL);
+        return failure.isEmpty() ? "done" : failure;
+    }
 
 private slots:
     void cleanup()
@@ -207,6 +245,45 @@ private slots:
         }
         QVERIFY(WaitForHost());
         QCOMPARE(hostsim::documentToJson(hostsim::loadDocument(ResultPath().toStdString())), Unchanged());
+    }
+
+    // A reply of the plug-in is late, and meanwhile the person leaves the run and clicks "Commit":
+    // both clicks wait behind the reply, and the run still ends without a commit. Each row loads
+    // the plug-in build in the test's own process, so each runs in a process of its own.
+    void commitAfterLeavingIsIgnored_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("cancel") << "cancel";
+        QTest::newRow("close") << "close";
+    }
+    void commitAfterLeavingIsIgnored()
+    {
+        QFETCH(QString, way);
+        hostsim::SimHost host(25);
+        host.loadPlugin(kPluginBuild);
+        QCOMPARE(host.startUp(), hostsdk::kNoError);
+        host.setDocument(hostsim::loadDocument(kSampleDocument));
+        // The plug-in answers each request on the host's main thread: holding that thread back at
+        // the next request makes its reply late.
+        std::atomic<bool> holding { false };
+        std::promise<void> held, released;
+        std::shared_future<void> isHeld = held.get_future().share();
+        std::shared_future<void> release = released.get_future().share();
+        host.setCallLog([&](const std::string &line) {
+            if (line.find("main-thread task") != std::string::npos && holding.exchange(false)) {
+                held.set_value();
+                release.wait();
+            }
+        });
+        QString outcome;
+        std::thread person([&] { outcome = LeaveThenCommit(way, holding, isHeld, released); });
+        const hostsdk::ErrorCode result = host.chooseMenuItem("Make From Selection...");
+        person.join();
+
+        QCOMPARE(outcome, QString("done"));
+        QCOMPARE(result, hostsdk::kNoError);
+        QVERIFY(host.alerts().empty());
+        QCOMPARE(hostsim::documentToJson(host.document()), Unchanged());
     }
 
     // A difference of radii larger than the label's height: the window shows the plug-in's error in

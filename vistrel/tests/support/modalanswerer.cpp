@@ -3,12 +3,16 @@
 #include "generouswait.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDebug>
 #include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -62,6 +66,22 @@ QVariantMap describe(QDialog *dialog)
     return shown;
 }
 
+// Puts the file where accept() reads it, whatever has the focus and however far the dialog has
+// got with listing its folder: selectFile() leaves a focused file-name box as it is, and a file
+// selected in the list would count instead of the box.
+bool chooseFile(QFileDialog *dialog, const QString &file)
+{
+    auto *nameBox = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    if (!nameBox || !list) {
+        qWarning() << "The file dialog has no file-name box or list to answer with";
+        return false;
+    }
+    list->selectionModel()->clear();
+    nameBox->setText(file);
+    return true;
+}
+
 void answerWith(QDialog *dialog, const QVariantMap &answer)
 {
     if (!answer.value("accept").toBool()) {
@@ -72,8 +92,11 @@ void answerWith(QDialog *dialog, const QVariantMap &answer)
         box->buttons().value(0)->click();
         return;
     }
-    if (auto *files = qobject_cast<QFileDialog *>(dialog))
-        files->selectFile(answer.value("file").toString());
+    auto *files = qobject_cast<QFileDialog *>(dialog);
+    if (files && !chooseFile(files, answer.value("file").toString())) {
+        dialog->reject();
+        return;
+    }
     if (auto *colors = qobject_cast<QColorDialog *>(dialog))
         colors->setCurrentColor(answer.value("color").value<QColor>());
     dialog->accept();
@@ -102,7 +125,7 @@ void ModalAnswerer::answerNext(const QVariantMap &answer)
 
 void ModalAnswerer::poll()
 {
-    QDialog *dialog = openModalDialog();
+    QPointer<QDialog> dialog = openModalDialog();
     if (!dialog) {
         if (--remainingPolls <= 0) {
             timer->stop();
@@ -113,6 +136,12 @@ void ModalAnswerer::poll()
     timer->stop();
     recorded = describe(dialog);
     pending(dialog);
+    // A dialog that refuses its answer would wait for a person forever: close it, so the test fails
+    // on what it gets instead of hanging.
+    if (dialog && dialog->isVisible()) {
+        qWarning() << "The dialog stayed open after its answer:" << dialog->windowTitle();
+        dialog->reject();
+    }
     emit answered();
 }
 

@@ -9,7 +9,8 @@ class QDialog;
 class QTimer;
 
 // Answers the next modal dialog (message box, file or colour dialog) that the code under test opens,
-// from a timer that polls for it while the dialog runs, and records what the dialog showed.
+// from a timer that polls for it while the dialog runs, and records what the dialog showed. A dialog
+// that is still open after its answer is rejected with a warning, so a test never waits on it.
 // Also reads and drives the open popup menu. For C++ tests and, as "harness", for QML tests.
 // GUI thread only.
 class ModalAnswerer : public QObject
