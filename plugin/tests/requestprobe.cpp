@@ -3,7 +3,7 @@
 #include "messages.pb.h"
 #include "plugin/exception.h"
 #include "plugin/requesthandler.h"
-#include "plugin/tests/fakelabelcontext.h"
+#include "tests/support/fakelabelcontext.h"
 
 #include <iterator>
 #include <stdexcept>

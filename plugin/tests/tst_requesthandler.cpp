@@ -2,7 +2,7 @@
 // units, built once per host real type.
 #include "messages.pb.h"
 #include "plugin/requesthandler.h"
-#include "plugin/tests/fakelabelcontext.h"
+#include "tests/support/fakelabelcontext.h"
 
 #include <QtTest>
 

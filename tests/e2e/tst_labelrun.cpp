@@ -2,7 +2,7 @@
 // (the scripted application of plugin/tests) and serves it over the pipe. Each case runs in its own
 // process, since a process can hold one plug-in build.
 
-#include "plugin/tests/scriptedbundle.h"
+#include "tests/e2e/scriptedbundle.h"
 
 #include "envelopemesh.h"
 #include "host/sdk/hostcodes.h"

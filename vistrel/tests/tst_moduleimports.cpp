@@ -1,5 +1,5 @@
 #include "support/qmlsnippet.h"
-#include "support/warningcatcher.h"
+#include "tests/support/warningcatcher.h"
 #include "vistrel/qmlwidget.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "support/generouswait.h"
 #include "support/modalanswerer.h"
+#include "tests/support/generouswait.h"
 #include "vistrel/iqmldialogserialization.h"
 #include "vistrel/qmldialog.h"
 #include "vistrel/qmlwidget.h"

@@ -1,6 +1,6 @@
-#include "support/generouswait.h"
 #include "support/modalanswerer.h"
 #include "support/qmlsnippet.h"
+#include "tests/support/generouswait.h"
 #include "vistrel/qmlwidget.h"
 
 #include <QApplication>

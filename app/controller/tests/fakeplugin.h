@@ -2,9 +2,9 @@
 
 #include "pipe/iserverconnection.h"
 
-#include "plugin/tests/fakelabelcontext.h"
 #include "messages.pb.h"
 #include "plugin/requesthandler.h"
+#include "tests/support/fakelabelcontext.h"
 
 #include <functional>
 #include <string>

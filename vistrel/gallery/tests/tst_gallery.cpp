@@ -1,6 +1,6 @@
 #include "../galleryview.h"
-#include "support/generouswait.h"
-#include "support/warningcatcher.h"
+#include "tests/support/generouswait.h"
+#include "tests/support/warningcatcher.h"
 
 #include <QHash>
 #include <QImage>

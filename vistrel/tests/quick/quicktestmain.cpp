@@ -17,41 +17,32 @@
 // Ui has no hosting widget here, so its alerts are application-modal and need answering.
 
 #include "support/dropsender.h"
-#include "support/itempictures.h"
 #include "support/modalanswerer.h"
-#include "vistrel/qmlwidget.h"
+#include "tests/support/itempictures.h"
+#include "tests/support/quicktestrunner.h"
 
-#include <QApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQuickTest>
 
-class QuickTestSetup : public QObject
+namespace {
+
+struct VistrelHarness
 {
-    Q_OBJECT
-public slots:
-    void qmlEngineAvailable(QQmlEngine *engine)
+    void prepare(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral(":/qml-shared"));
         engine->rootContext()->setContextProperty(QStringLiteral("harness"), &answerer);
         engine->rootContext()->setContextProperty(QStringLiteral("drops"), &drops);
         engine->rootContext()->setContextProperty(QStringLiteral("pictures"), &pictures);
     }
 
-private:
     ModalAnswerer answerer;
     DropSender drops;
     ItemPictures pictures;
 };
 
+} // namespace
+
 int main(int argc, char **argv)
 {
-    // Ui makes widgets, so the application object must be a QApplication, made before Qt Quick Test
-    // would make a plain one; the first QmlWidget registers Ui with the module.
-    QApplication application(argc, argv);
-    delete new QmlWidget(nullptr);
-    QuickTestSetup setup;
-    return quick_test_main_with_setup(argc, argv, "vistrel_quicktests", QUICK_TEST_SOURCE_DIR, &setup);
+    return runQuickTests<VistrelHarness>(argc, argv, "vistrel_quicktests", QUICK_TEST_SOURCE_DIR);
 }
-
-#include "quicktestmain.moc"

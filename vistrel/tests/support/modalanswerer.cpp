@@ -1,6 +1,6 @@
 #include "modalanswerer.h"
 
-#include "generouswait.h"
+#include "tests/support/generouswait.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

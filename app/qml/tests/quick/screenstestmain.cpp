@@ -10,16 +10,14 @@
 // (x, y) (TestCase.grabImage is empty on the headless platform).
 
 #include "fetchrecorder.h"
-#include "support/itempictures.h"
-#include "vistrel/qmlwidget.h"
+#include "tests/support/itempictures.h"
+#include "tests/support/quicktestrunner.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
-#include <QtQuickTest>
 
 class ScreensHarness : public QObject
 {
@@ -64,31 +62,26 @@ private:
     FetchRecorder fetches;
 };
 
-class QuickTestSetup : public QObject
+namespace {
+
+struct ScreensTestHarness
 {
-    Q_OBJECT
-public slots:
-    void qmlEngineAvailable(QQmlEngine *engine)
+    void prepare(QQmlEngine *engine)
     {
-        engine->addImportPath(QStringLiteral(":/qml-shared"));
-        harness.setEngine(engine);
-        engine->rootContext()->setContextProperty(QStringLiteral("screens"), &harness);
+        screens.setEngine(engine);
+        engine->rootContext()->setContextProperty(QStringLiteral("screens"), &screens);
         engine->rootContext()->setContextProperty(QStringLiteral("pictures"), &pictures);
     }
 
-private:
-    ScreensHarness harness;
+    ScreensHarness screens;
     ItemPictures pictures;
 };
 
+} // namespace
+
 int main(int argc, char **argv)
 {
-    // The controls' Ui singleton makes widgets, so the application object must be a QApplication; the
-    // first QmlWidget registers Ui with the module.
-    QApplication application(argc, argv);
-    delete new QmlWidget(nullptr);
-    QuickTestSetup setup;
-    return quick_test_main_with_setup(argc, argv, "screens_quicktests", QUICK_TEST_SOURCE_DIR, &setup);
+    return runQuickTests<ScreensTestHarness>(argc, argv, "screens_quicktests", QUICK_TEST_SOURCE_DIR);
 }
 
 #include "screenstestmain.moc"

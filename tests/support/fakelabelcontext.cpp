@@ -1,4 +1,4 @@
-#include "plugin/tests/fakelabelcontext.h"
+#include "tests/support/fakelabelcontext.h"
 
 #include "plugin/meshplacement.h"
 

@@ -1,4 +1,4 @@
-#include "plugin/tests/scriptedbundle.h"
+#include "tests/e2e/scriptedbundle.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "itempictures.h"
+#include "tests/support/itempictures.h"
 
-#include "generouswait.h"
+#include "tests/support/generouswait.h"
 
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
