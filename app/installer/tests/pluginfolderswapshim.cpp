@@ -2,32 +2,16 @@
 // plug-ins folder aside and puts a link to another folder at its path, as anyone who may write into
 // the host's folder could at that moment. SWAP_FOLDER names the folder, SWAP_TARGET where the link
 // points.
-#include <dlfcn.h>
-#include <stdio.h>
-#include <stdlib.h>
-#include <string.h>
-#include <unistd.h>
+#include "tests/support/folderswap.h"
 
-#include <string>
+#include <dlfcn.h>
 
 namespace {
 
-bool isPlugin(const char *path)
-{
-    const char *slash = strrchr(path, '/');
-    return strcmp(slash ? slash + 1 : path, "velumo.aip") == 0;
-}
-
 void swapOnce(const char *path)
 {
-    static bool done = false;
-    const char *folder = getenv("SWAP_FOLDER");
-    const char *target = getenv("SWAP_TARGET");
-    if (done || !isPlugin(path) || !folder || !target)
-        return;
-    done = true;
-    rename(folder, (std::string(folder) + ".moved").c_str());
-    symlink(target, folder);
+    if (pathIsNamed(path, "velumo.aip"))
+        swapFolderForLinkOnce();
 }
 
 template<typename Function>

@@ -4,6 +4,7 @@
 #include "installertestsupport.h"
 
 #include "installer/installationplan.h"
+#include "tests/support/folderswapchild.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -44,12 +45,7 @@ private slots:
         plan.close();
 
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_PRELOAD", SWAP_SHIM);
-        environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
-        environment.insert("SWAP_FOLDER", plugins);
-        environment.insert("SWAP_TARGET", protectedFolder);
-        child.setProcessEnvironment(environment);
+        child.setProcessEnvironment(folderSwapEnvironment(SWAP_SHIM, plugins, protectedFolder));
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(PLAN_CHILD,
                     { "--install-plugins=" + plan.fileName(), "--application-folders=" + apps.path() });

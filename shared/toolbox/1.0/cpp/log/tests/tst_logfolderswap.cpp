@@ -1,5 +1,6 @@
 // The log folder swapped for a link between its check and the file's creation: the log still goes
 // into the folder that was checked, and the folder the link points at is left alone.
+#include "tests/support/folderswapchild.h"
 #include "toolbox/log/logger.h"
 #include "toolbox/log/logstream.h"
 
@@ -27,12 +28,7 @@ private slots:
         precious.close();
 
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_PRELOAD", SWAP_SHIM);
-        environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");
-        environment.insert("SWAP_FOLDER", folder);
-        environment.insert("SWAP_TARGET", victim.path());
-        child.setProcessEnvironment(environment);
+        child.setProcessEnvironment(folderSwapEnvironment(SWAP_SHIM, folder, victim.path()));
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(QCoreApplication::applicationFilePath(), { "swappedFolderIsNotFollowed" });
         QVERIFY(child.waitForFinished(60000));
