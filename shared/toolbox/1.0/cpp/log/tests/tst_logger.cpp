@@ -92,8 +92,21 @@ private slots:
                                      << QByteArray("INFORMATION: Adobe\\nINFORMATION: forged line\n\n")
                                      << QByteArray("Adobe\\nINFORMATION: forged line\n\n");
         QTest::newRow("other control characters") << 2 << 3 << QString::fromUtf8("9.0\r\x1b[2J\t\x01\x7f\\n")
-                                                  << QByteArray("ERROR: 9.0\\r\\x1b[2J\\t\\x01\x7f\\n\n")
-                                                  << QByteArray("ERROR: 9.0\\r\\x1b[2J\\t\\x01\x7f\\n\n");
+                                                  << QByteArray("ERROR: 9.0\\r\\x1b[2J\\t\\x01\\x7f\\n\n")
+                                                  << QByteArray("ERROR: 9.0\\r\\x1b[2J\\t\\x01\\x7f\\n\n");
+        QTest::newRow("Unicode line breaks") << 0 << 3 << QString::fromUtf16(u"a\u0085b\u2028c\u2029d")
+                                             << QByteArray("INFORMATION: a\\u0085b\\u2028c\\u2029d\n")
+                                             << QByteArray("a\\u0085b\\u2028c\\u2029d\n");
+        QTest::newRow("C1 controls") << 0 << 3 << QString::fromUtf16(u"\u0080\u009b2J\u009f")
+                                     << QByteArray("INFORMATION: \\u0080\\u009b2J\\u009f\n")
+                                     << QByteArray("\\u0080\\u009b2J\\u009f\n");
+        QTest::newRow("forged line after a line separator")
+                << 0 << 3 << QString::fromUtf16(u"Adobe\u2028INFORMATION: forged line")
+                << QByteArray("INFORMATION: Adobe\\u2028INFORMATION: forged line\n")
+                << QByteArray("Adobe\\u2028INFORMATION: forged line\n");
+        QTest::newRow("their neighbours stay") << 0 << 3 << QString::fromUtf16(u"\u00a0\u00ff\u2027\u202a")
+                                               << QByteArray("INFORMATION: \xc2\xa0\xc3\xbf\xe2\x80\xa7\xe2\x80\xaa\n")
+                                               << QByteArray("\xc2\xa0\xc3\xbf\xe2\x80\xa7\xe2\x80\xaa\n");
         QTest::newRow("unknown level") << 7 << 3 << "odd" << QByteArray("odd\n") << QByteArray("odd\n");
         QTest::newRow("negative level") << -1 << 3 << "odd" << QByteArray("odd\n") << QByteArray("odd\n");
         QTest::newRow("NUL ends the text") << 0 << 3 << QString::fromUtf16(u"ab\0cd", 5)
