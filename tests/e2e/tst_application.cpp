@@ -10,10 +10,10 @@
 #include "host/sim/documentjson.h"
 #include "host/sim/simhost.h"
 #include "toolbox/system/systeminfo.h"
+#include "xdriver.h"
 
 #include <QtTest>
 
-#include <X11/Xlib.h>
 
 #include <csignal>
 #include <fcntl.h>
@@ -155,31 +155,6 @@ bool makeHostBundle(const QString &bundlePath, const QString &version)
                       > 0;
 }
 
-// Waits for the window with that title; 0 when none appeared.
-unsigned long waitForWindow(const QString &title)
-{
-    QProcess search;
-    search.start("xdotool", { "search", "--sync", "--onlyvisible", "--name", "^" + title + "$" });
-    if (!search.waitForFinished(30000))
-        return 0;
-    return search.readAllStandardOutput().trimmed().split('\n').first().toULong();
-}
-
-// Asks the window to close as a window manager does for the user's close button.
-void closeLikeTheUser(unsigned long window)
-{
-    Display *display = XOpenDisplay(nullptr);
-    XEvent event {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XCloseDisplay(display);
-}
-
 // Starts the program without arguments, closes its installer window as the user would once it is on
 // screen and waits for the end. The exit code; -1000 when no window came or the program crashed.
 int openAndCloseTheInstallerWindow()
@@ -189,10 +164,10 @@ int openAndCloseTheInstallerWindow()
     environment.insert("ASAN_OPTIONS", "detect_leaks=0");
     process.setProcessEnvironment(environment);
     process.start(velumo, QStringList());
-    const unsigned long window = waitForWindow("Velumo Plugin Installer");
-    if (window == 0)
+    XDriver x;
+    const QString window = x.waitForWindow("Velumo Plugin Installer");
+    if (window.isEmpty() || !x.requestClose(window))
         return -1000;
-    closeLikeTheUser(window);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return -1000;
     return process.exitCode();
@@ -423,10 +398,9 @@ private slots:
 
         QString closed;
         std::thread user([&closed] {
-            const unsigned long window = waitForWindow("Velumo Plugin");
-            if (window != 0)
-                closeLikeTheUser(window);
-            closed = window != 0 ? "closed" : "no window";
+            XDriver x;
+            const QString window = x.waitForWindow("Velumo Plugin");
+            closed = window.isEmpty() ? "no window" : x.requestClose(window) ? "closed" : "not closed";
         });
         const hostsdk::ErrorCode result = host.chooseMenuItem("Make From Selection...");
         user.join();

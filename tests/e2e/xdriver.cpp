@@ -177,9 +177,13 @@ bool XDriver::requestClose(const QString &window)
     message.type = atom("WM_PROTOCOLS");
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char *>(&message));
-    const bool sent = xcb_flush(connection) > 0;
+    // A checked request waits for the server's answer: a message only flushed before the connection
+    // closes can be dropped by a busy server, and the window would never hear of it.
+    xcb_generic_error_t *error = xcb_request_check(
+            connection, xcb_send_event_checked(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                                               reinterpret_cast<const char *>(&message)));
+    const bool sent = error == nullptr && !xcb_connection_has_error(connection);
+    free(error);
     xcb_disconnect(connection);
     return sent;
 }
