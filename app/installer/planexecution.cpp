@@ -4,14 +4,15 @@
 #include "installer/installationplan.h"
 #include "installer/pluginbuilds.h"
 #include "installer/pluginfolder.h"
+#include "platform/regularfile.h"
 #include "toolbox/log/logger.h"
 #include "toolbox/log/logstream.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QVariantMap>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -93,17 +94,21 @@ bool removeLink(const PluginFolder &folder, const QString &symlink)
 
 int runPlanFile(const QString &planPath, const InstallerLocations &locations)
 {
-    const QFileInfo info(planPath);
-    if (!info.exists() && !info.isSymLink()) {
+    // Opened once and read from that descriptor: whoever put the plan there cannot swap in a named
+    // pipe, a device or a link after it was looked at.
+    platform::RegularFile file(QFile::encodeName(planPath).toStdString());
+    if (file.state() == platform::RegularFile::State::Missing) {
         logInformation(" - Error: File not found");
         return 2;
     }
-    QFile file(planPath);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (file.state() != platform::RegularFile::State::Open) {
         logInformation(" - Error: Can't open file");
         return 2;
     }
-    const std::optional<QVariantList> plan = readInstallationPlan(file.read(maximumPlanFileSize + 1));
+    std::string bytes;
+    const bool read = file.read(std::size_t(maximumPlanFileSize) + 1, bytes);
+    const std::optional<QVariantList> plan
+            = read ? readInstallationPlan(QByteArray::fromStdString(bytes)) : std::nullopt;
     if (!plan) {
         logError(" - Error: Can't read the installation plan");
         return 2;

@@ -16,7 +16,8 @@
 // Exit statuses: 0 every step succeeded, 1 some step failed or was refused, 2 the plan file is
 // missing or unreadable.
 
-// Reads the plan file at `planPath` and carries it out.
+// Reads the plan file at `planPath`, which must be a regular file and not a link, and carries it
+// out.
 int runPlanFile(const QString &planPath, const InstallerLocations &locations = {});
 
 // Carries out `plan` on the installations found, with `extensionsFolder` holding the builds.

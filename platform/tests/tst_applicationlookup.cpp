@@ -62,8 +62,8 @@ private slots:
                                first.path() + "/A/Inner.app", first.path() + "/B.app" }));
     }
 
-    // An Info.plist that is not a regular file of at most a mebibyte is refused without blocking or
-    // reading on, once per bundle, and the bundles beside it are still found.
+    // An Info.plist that is not a regular file of at most a mebibyte, or a link, is refused without
+    // blocking or reading on, once per bundle, and the bundles beside it are still found.
     void refusedInformation()
     {
         QTemporaryDir folder;
@@ -89,7 +89,7 @@ private slots:
                 });
         QCOMPARE(found, std::vector<std::string>(
                                 { f.toStdString() + "/A Genuine.app", f.toStdString() + "/Limit.app" }));
-        QCOMPARE(refusals, QStringList({ f + "/Endless.app: is not a regular file",
+        QCOMPARE(refusals, QStringList({ f + "/Endless.app: is a symbolic link",
                                          f + "/Large.app: is larger than 1048576 bytes",
                                          f + "/Pipe.app: is not a regular file" }));
     }
