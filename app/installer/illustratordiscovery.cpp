@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <set>
-
 namespace {
 
 const char releaseIdentifier[] = "com.adobe.illustrator";
@@ -50,22 +48,21 @@ IllustratorInstallation installationAt(const std::string &bundle, const std::str
     return installation;
 }
 
-// Records the bundle found in `applicationFolder` and logs it, or leaves it out with a log line when
-// its path is not UTF-8: the installation's paths travel as text, to the window's list, in the plan
-// and back to the disk, and such a name would come back as other bytes, naming another folder.
-void addInstallation(const std::string &bundle, const std::string &identifier,
-                     const QString &applicationFolder, QVector<IllustratorInstallation> &installations)
+// Records the bundle found and logs it, or leaves it out with a log line when its path is not
+// UTF-8: the installation's paths travel as text, to the window's list, in the plan and back to the
+// disk, and such a name would come back as other bytes, naming another folder.
+void addInstallation(const platform::FoundApplication &found, QVector<IllustratorInstallation> &installations)
 {
-    if (QFile::encodeName(fromPlatform(bundle)).toStdString() != bundle) {
-        logError(" - Skipping '" + fromPlatform(bundle) + "': its path is not valid UTF-8");
+    if (QFile::encodeName(fromPlatform(found.path)).toStdString() != found.path) {
+        logError(" - Skipping '" + fromPlatform(found.path) + "': its path is not valid UTF-8");
         return;
     }
-    const std::string version = platform::bundleInfoString(bundle, "CFBundleVersion");
     const IllustratorInstallation installation
-            = installationAt(bundle, identifier, version, applicationFolder);
+            = installationAt(found.path, found.identifier, found.version, fromPlatform(found.folder));
     installations.append(installation);
     logInformation(" - Found '" + installation.name + "' at '" + installation.appPath + "', major version is "
-                   + QString::number(installation.majorVersion) + ", original was: " + fromPlatform(version));
+                   + QString::number(installation.majorVersion)
+                   + ", original was: " + fromPlatform(found.version));
 }
 
 } // namespace
@@ -87,23 +84,17 @@ QStringList defaultApplicationFolders()
 QVector<IllustratorInstallation> findIllustratorInstallations(const QStringList &applicationFolders)
 {
     logInformation("Searching for Illustrator installations");
-    // Each identifier's lookup reads every bundle, so a refused one is reported by both.
-    std::set<std::string> refused;
-    const auto logRefusal = [&refused](const std::string &bundle, const std::string &reason) {
-        if (refused.insert(bundle).second)
-            logError(" - Skipping '" + fromPlatform(bundle) + "': its Info.plist " + fromPlatform(reason));
+    const auto logRefusal = [](const std::string &bundle, const std::string &reason) {
+        logError(" - Skipping '" + fromPlatform(bundle) + "': its Info.plist " + fromPlatform(reason));
     };
+    std::vector<std::string> folders;
+    for (const QString &folder : applicationFolders)
+        folders.push_back(QFile::encodeName(folder).toStdString());
 
     QVector<IllustratorInstallation> installations;
-    for (const char *identifier : { releaseIdentifier, betaIdentifier }) {
-        // One folder at a time, so that each installation knows the folder it was found in.
-        for (const QString &folder : applicationFolders) {
-            const std::string folderBytes = QFile::encodeName(folder).toStdString();
-            for (const std::string &bundle :
-                 platform::applicationsForBundleIdentifier(identifier, { folderBytes }, logRefusal))
-                addInstallation(bundle, identifier, folder, installations);
-        }
-    }
+    for (const platform::FoundApplication &application : platform::applicationsForBundleIdentifiers(
+                 { releaseIdentifier, betaIdentifier }, folders, logRefusal))
+        addInstallation(application, installations);
     logInformation(" - Done");
     return installations;
 }

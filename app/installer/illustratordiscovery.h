@@ -14,6 +14,7 @@ bool somethingAt(const QString &path);
 // Every installation of the host in `applicationFolders`: those of the release identifier first,
 // then those of the beta, each bundle its own record, in the order the platform lists them; no
 // filter, no sort. A bundle whose path is not UTF-8, or whose Info.plist is refused, is left out and
-// logged once. Logs what it finds. Blocks the calling thread while it reads the disk.
+// logged once. Logs what it finds. Blocks the calling thread while it reads the disk, each bundle's
+// Info.plist once.
 QVector<IllustratorInstallation> findIllustratorInstallations(const QStringList &applicationFolders
                                                               = defaultApplicationFolders());
