@@ -1,5 +1,7 @@
 #include "installer/illustratordiscovery.h"
 
+#include "installer/folderidentity.h"
+#include "installer/pluginbuilds.h"
 #include "platform/applicationlookup.h"
 #include "platform/bundleinfo.h"
 #include "platform/nativestring.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -65,6 +68,45 @@ void addInstallation(const platform::FoundApplication &found, QVector<Illustrato
                    + ", original was: " + fromPlatform(found.version));
 }
 
+// Whether `a` rather than `b` decides the build for the plug-in folder they share: a version the
+// plug-in is built for before any other, so that an unsupported host hides no supported one, then
+// the newer version.
+bool decidesBefore(const IllustratorInstallation &a, const IllustratorInstallation &b)
+{
+    const bool aBuilt = !pluginSuffixForVersion(a.majorVersion).isNull();
+    const bool bBuilt = !pluginSuffixForVersion(b.majorVersion).isNull();
+    if (aBuilt != bBuilt)
+        return aBuilt;
+    return a.majorVersion > b.majorVersion;
+}
+
+// One installation per plug-in folder: where several hosts share one, there is one plug-in for all
+// of them, and one entry may neither link it for one host while another entry removes it, nor link
+// it twice. The host that decides the build is kept in its place; the others are logged.
+QVector<IllustratorInstallation> onePerPluginFolder(const QVector<IllustratorInstallation> &found)
+{
+    QVector<QString> identities;
+    QHash<QString, int> deciding;
+    for (int i = 0; i < found.size(); ++i) {
+        identities << folderIdentity(QFileInfo(found[i].appPath).path());
+        const auto kept = deciding.find(identities[i]);
+        if (kept == deciding.end())
+            deciding.insert(identities[i], i);
+        else if (decidesBefore(found[i], found[*kept]))
+            *kept = i;
+    }
+    QVector<IllustratorInstallation> installations;
+    for (int i = 0; i < found.size(); ++i) {
+        const IllustratorInstallation &kept = found[deciding.value(identities[i])];
+        if (&kept == &found[i])
+            installations << found[i];
+        else
+            logInformation(" - '" + found[i].name + "' at '" + found[i].appPath
+                           + "' shares the plug-in folder of '" + kept.name + "' at '" + kept.appPath + "'");
+    }
+    return installations;
+}
+
 } // namespace
 
 bool somethingAt(const QString &path)
@@ -91,10 +133,11 @@ QVector<IllustratorInstallation> findIllustratorInstallations(const QStringList 
     for (const QString &folder : applicationFolders)
         folders.push_back(QFile::encodeName(folder).toStdString());
 
-    QVector<IllustratorInstallation> installations;
+    QVector<IllustratorInstallation> found;
     for (const platform::FoundApplication &application : platform::applicationsForBundleIdentifiers(
                  { releaseIdentifier, betaIdentifier }, folders, logRefusal))
-        addInstallation(application, installations);
+        addInstallation(application, found);
+    const QVector<IllustratorInstallation> installations = onePerPluginFolder(found);
     logInformation(" - Done");
     return installations;
 }

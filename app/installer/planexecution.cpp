@@ -1,5 +1,6 @@
 #include "installer/planexecution.h"
 
+#include "installer/folderidentity.h"
 #include "installer/illustratordiscovery.h"
 #include "installer/installationplan.h"
 #include "installer/pluginbuilds.h"
@@ -9,6 +10,8 @@
 #include "toolbox/log/logstream.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QVariantMap>
 
 #include <optional>
@@ -90,6 +93,24 @@ bool removeLink(const PluginFolder &folder, const QString &symlink)
     return true;
 }
 
+// The first plug-in path the plan names a second time, null when it names each once. Two entries
+// for one plug-in would undo each other's step, or link it twice. Paths are compared by the folder
+// that would hold the plug-in as it is on disk, so that two spellings of one folder count as one,
+// and as texts where that folder cannot be looked at.
+QString pluginPathNamedTwice(const QVariantList &plan)
+{
+    QSet<QString> named;
+    for (const QVariant &entry : plan) {
+        const QString symlink = entry.toMap().value("symlink").toString();
+        const QFileInfo info(symlink);
+        const QString plugin = folderIdentity(info.path()) + ", " + info.fileName();
+        if (named.contains(plugin))
+            return symlink;
+        named.insert(plugin);
+    }
+    return {};
+}
+
 } // namespace
 
 int runPlanFile(const QString &planPath, const InstallerLocations &locations)
@@ -111,6 +132,11 @@ int runPlanFile(const QString &planPath, const InstallerLocations &locations)
             = read ? readInstallationPlan(QByteArray::fromStdString(bytes)) : std::nullopt;
     if (!plan) {
         logError(" - Error: Can't read the installation plan");
+        return 2;
+    }
+    const QString twice = pluginPathNamedTwice(*plan);
+    if (!twice.isNull()) {
+        logError(" - Error: The installation plan names '" + twice + "' twice");
         return 2;
     }
     return executePlan(*plan, findIllustratorInstallations(locations.applicationFolders),

@@ -59,7 +59,9 @@ class TestIllustratorDiscovery : public QObject
     Q_OBJECT
 private slots:
     // Release bundles first, then betas, each in the platform's order and each its own record, with
-    // every bundle whatever its version; other identifiers and unreadable bundles are not found.
+    // every bundle whatever its version; other identifiers and unreadable bundles are not found. Two
+    // bundles in one folder share its plug-in: the beta of a version the plug-in is built for stands
+    // for both, though the release beside it comes first.
     void recordsAndLogLines()
     {
         QTemporaryDir apps, more;
@@ -98,11 +100,12 @@ private slots:
             QString pluginFolder;
             bool installed;
             QString version;
+            bool kept = true;
         };
         const QVector<Expected> expected = {
             { "Adobe Illustrator", 25, a + "/Illustrator 2021/Adobe Illustrator.app", a + "/Illustrator 2021",
               true, "25.2.1" },
-            { "Illustrator CS5", 15, a + "/Illustrator CS5.app", a, false, "15.0.2" },
+            { "Illustrator CS5", 15, a + "/Illustrator CS5.app", a, false, "15.0.2", false },
             { "Adobe Illustrator", 16, a + "/Illustrator CS6/Adobe Illustrator.app", a + "/Illustrator CS6",
               true, "16.0.0" },
             { "Adobe Illustrator", 26, a + "/Illustrator Future/Adobe Illustrator.app",
@@ -116,18 +119,27 @@ private slots:
             { "Adobe Illustrator (Beta)", 26, a + "/Prerelease/Adobe Illustrator.app", a + "/Prerelease",
               false, "26.0.1" },
         };
-        QCOMPARE(found.size(), expected.size());
         QStringList lines { "INFORMATION: Searching for Illustrator installations" };
+        QVector<Expected> kept;
+        for (const Expected &e : expected) {
+            lines << QString("INFORMATION:  - Found '%1' at '%2', major version is %3, original was: %4")
+                             .arg(e.name, e.appPath, QString::number(e.major), e.version);
+            if (e.kept)
+                kept << e;
+        }
+        QCOMPARE(found.size(), kept.size());
         for (int i = 0; i < found.size(); ++i) {
-            const Expected &e = expected[i];
+            const Expected &e = kept[i];
             QCOMPARE(found[i].name, e.name);
             QCOMPARE(found[i].majorVersion, e.major);
             QCOMPARE(found[i].appPath, e.appPath);
             QCOMPARE(found[i].pluginPath, e.pluginFolder + "/Plug-ins.localized/velumo.aip");
             QCOMPARE(found[i].installed, e.installed);
-            lines << QString("INFORMATION:  - Found '%1' at '%2', major version is %3, original was: %4")
-                             .arg(e.name, e.appPath, QString::number(e.major), e.version);
         }
+        lines << "INFORMATION:  - 'Illustrator CS5' at '" + a
+                         + "/Illustrator CS5.app' shares the plug-in folder of "
+                           "'Illustrator Beta' at '"
+                         + a + "/Illustrator Beta.app'";
         lines << "INFORMATION:  - Done";
         QCOMPARE(log.lines(), lines);
     }

@@ -366,6 +366,41 @@ private slots:
         QVERIFY2(output.split('\n').contains(" - Error: Can't open file"), qPrintable(output));
     }
 
+    // A plan that names one plug-in path twice would undo its own step or link the plug-in twice:
+    // the child refuses it as a whole before any step, however the second entry spells the path.
+    void pluginPathNamedTwice_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("firstEnabled");
+        QTest::addColumn<bool>("secondEnabled");
+        const QString link = "%A/Illustrator 2021/Plug-ins.localized/velumo.aip";
+        QTest::newRow("installed, then removed") << link << true << false;
+        QTest::newRow("removed, then installed") << link << false << true;
+        QTest::newRow("installed twice") << link << true << true;
+        QTest::newRow("spelled another way")
+                << "%A/Illustrator 2021/./Plug-ins.localized//velumo.aip" << true << false;
+        QTest::newRow("through a link to its folder") << "%O/plug-ins/velumo.aip" << true << false;
+    }
+    void pluginPathNamedTwice()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, firstEnabled);
+        QFETCH(bool, secondEnabled);
+        second.replace("%A", apps->path()).replace("%O", outside->path());
+        const QString link = installationIn("Illustrator 2021").pluginPath;
+        QVERIFY(QFile::link(QFileInfo(link).path(), outside->path() + "/plug-ins"));
+        QVERIFY(QFile::link(extensions + "/velumo-cs6.aip", link));
+        const QString plan = planFile({ entry(link, extensions + "/velumo-2021.aip", firstEnabled),
+                                        entry(second, extensions + "/velumo-2020.aip", secondEnabled) });
+        const QStringList before = snapshot({ apps->path(), outside->path() });
+
+        const LogTail log;
+        QCOMPARE(runPlanFile(plan, locations), 2);
+        QCOMPARE(snapshot({ apps->path(), outside->path() }), before);
+        QCOMPARE(log.lines(),
+                 QStringList { "ERROR:  - Error: The installation plan names '" + second + "' twice" });
+    }
+
     // The plan the window writes for what it found, read back and carried out by the child.
     void writtenPlanCarriedOut()
     {
