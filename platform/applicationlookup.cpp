@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <utility>
 
 namespace platform {
 
@@ -20,8 +23,17 @@ bool isBundleName(const std::string &name)
            && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-void collectBundles(const fs::path &folder, int depth, const std::string &identifier,
-                    const RefusedBundle &refused, std::vector<std::string> &bundles)
+// One walk through the application folders.
+struct Walk
+{
+    const std::vector<std::string> &identifiers;
+    const RefusedBundle &refused;
+    // The bundles read so far, by what they are on disk, so that no spelling reads one twice.
+    std::set<std::pair<dev_t, ino_t>> seen;
+    std::vector<FoundApplication> found;
+};
+
+void collectBundles(const fs::path &folder, int depth, const std::string &applicationFolder, Walk &walk)
 {
     std::error_code error;
     std::vector<fs::path> entries;
@@ -29,17 +41,23 @@ void collectBundles(const fs::path &folder, int depth, const std::string &identi
         entries.push_back(it->path());
     std::sort(entries.begin(), entries.end());
     for (const fs::path &entry : entries) {
-        if (!fs::is_directory(entry, error))
+        struct stat status;
+        if (::stat(entry.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
             continue;
-        if (isBundleName(entry.filename().string())) {
-            const BundleInfo info(entry.string());
-            if (!info.refusal().empty() && refused)
-                refused(entry.string(), info.refusal());
-            if (info.string("CFBundleIdentifier") == identifier)
-                bundles.push_back(entry.string());
-        } else if (depth > 1) {
-            collectBundles(entry, depth - 1, identifier, refused, bundles);
+        if (!isBundleName(entry.filename().string())) {
+            if (depth > 1)
+                collectBundles(entry, depth - 1, applicationFolder, walk);
+            continue;
         }
+        if (!walk.seen.insert({ status.st_dev, status.st_ino }).second)
+            continue;
+        const BundleInfo info(entry.string());
+        if (!info.refusal().empty() && walk.refused)
+            walk.refused(entry.string(), info.refusal());
+        const std::string identifier = info.string("CFBundleIdentifier");
+        if (std::find(walk.identifiers.begin(), walk.identifiers.end(), identifier) != walk.identifiers.end())
+            walk.found.push_back(
+                    { entry.string(), applicationFolder, identifier, info.string("CFBundleVersion") });
     }
 }
 
@@ -58,14 +76,21 @@ std::vector<std::string> defaultApplicationFolders()
     return folders;
 }
 
-std::vector<std::string> applicationsForBundleIdentifier(const std::string &identifier,
-                                                         const std::vector<std::string> &folders,
-                                                         const RefusedBundle &refused)
+std::vector<FoundApplication> applicationsForBundleIdentifiers(const std::vector<std::string> &identifiers,
+                                                               const std::vector<std::string> &folders,
+                                                               const RefusedBundle &refused)
 {
-    std::vector<std::string> bundles;
+    Walk walk { identifiers, refused, {}, {} };
     for (const std::string &folder : folders)
-        collectBundles(folder, 2, identifier, refused, bundles);
-    return bundles;
+        collectBundles(folder, 2, folder, walk);
+    const auto rank = [&identifiers](const FoundApplication &application) {
+        return std::find(identifiers.begin(), identifiers.end(), application.identifier)
+               - identifiers.begin();
+    };
+    std::stable_sort(
+            walk.found.begin(), walk.found.end(),
+            [&rank](const FoundApplication &a, const FoundApplication &b) { return rank(a) < rank(b); });
+    return walk.found;
 }
 
 } // namespace platform

@@ -16,12 +16,26 @@ std::vector<std::string> defaultApplicationFolders();
 // Told of a bundle whose Contents/Info.plist was refused (see BundleInfo), with the reason.
 using RefusedBundle = std::function<void(const std::string &bundlePath, const std::string &reason)>;
 
-// The paths of the "*.app" folders with a Contents/Info.plist whose CFBundleIdentifier is exactly
-// `identifier`, found in each folder and in its subfolders one level down (a bundle is not looked
-// into). Folders in the order given, the entries of each folder by name; a folder that cannot be
-// read adds nothing, nor does a bundle whose Info.plist is refused, which `refused` is told of.
-std::vector<std::string> applicationsForBundleIdentifier(const std::string &identifier,
-                                                         const std::vector<std::string> &folders,
-                                                         const RefusedBundle &refused = {});
+// A bundle found by its identifier, with what its Info.plist says.
+struct FoundApplication
+{
+    std::string path;
+    // The application folder it was found in, as it was named.
+    std::string folder;
+    std::string identifier;
+    // Its CFBundleVersion; empty when it has none.
+    std::string version;
+};
+
+// The "*.app" folders with a Contents/Info.plist whose CFBundleIdentifier is exactly one of
+// `identifiers`, found in each folder and in its subfolders one level down (a bundle is not looked
+// into). Those of the first identifier come first, then those of the next; for each, the folders in
+// the order given and the entries of each folder by name. Each bundle is read once: a bundle reached
+// again (a folder named twice, or a folder and one inside it) is the same application, listed where
+// it was first reached. A folder that cannot be read adds nothing, nor does a bundle whose Info.plist
+// is refused, which `refused` is told of.
+std::vector<FoundApplication> applicationsForBundleIdentifiers(const std::vector<std::string> &identifiers,
+                                                               const std::vector<std::string> &folders,
+                                                               const RefusedBundle &refused = {});
 
 } // namespace platform

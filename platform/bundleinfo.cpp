@@ -1,60 +1,26 @@
 #include "platform/bundleinfo.h"
 
+#include "platform/regularfile.h"
+
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
 namespace {
-
-// Closes the descriptor when the reading ends, whichever way.
-class Descriptor
-{
-public:
-    explicit Descriptor(int descriptor) : descriptor_(descriptor) { }
-    ~Descriptor()
-    {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    int get() const { return descriptor_; }
-
-private:
-    const int descriptor_;
-};
 
 // Reads the whole file into `text` when it is a regular file of at most `limit` bytes, reading no
 // further than just past the limit, so that a file growing while it is read is refused too.
 // Returns the refusal, empty when the text was read or there is no file.
 std::string readRegularFile(const std::string &path, std::size_t limit, std::string &text)
 {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.get() < 0)
-        return errno == ENOENT || errno == ENOTDIR ? std::string()
-                                                   : std::string("can't be opened: ") + std::strerror(errno);
-    struct stat status;
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return "is not a regular file";
+    RegularFile file(path);
+    if (file.state() == RegularFile::State::Missing)
+        return {};
     std::string bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count == 0)
-            break;
-        if (count < 0 && errno != EINTR)
-            return std::string("can't be read: ") + std::strerror(errno);
-        if (count > 0)
-            bytes.append(buffer, std::size_t(count));
-        if (bytes.size() > limit)
-            return "is larger than " + std::to_string(limit) + " bytes";
-    }
+    if (!file.read(limit + 1, bytes))
+        return file.refusal();
+    if (bytes.size() > limit)
+        return "is larger than " + std::to_string(limit) + " bytes";
     text = std::move(bytes);
     return {};
 }

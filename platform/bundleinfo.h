@@ -12,9 +12,9 @@ namespace platform {
 constexpr std::size_t maximumInfoPlistSize = 1024 * 1024;
 
 // A bundle's Contents/Info.plist (an XML property list), read once. Anyone who can write into an
-// application folder decides what lies there, so the file is opened without blocking and read only
-// when it is a regular file of at most maximumInfoPlistSize bytes: a named pipe, a device or an
-// endless file is refused at once.
+// application folder decides what lies there, so the file is read only when it is a regular file
+// of at most maximumInfoPlistSize bytes (see RegularFile): a symbolic link, a named pipe, a device,
+// a file of the kernel's pseudo file systems or an endless file is refused at once.
 class BundleInfo
 {
 public:

@@ -1,5 +1,7 @@
 #include "installer/illustratordiscovery.h"
 
+#include "installer/folderidentity.h"
+#include "installer/pluginbuilds.h"
 #include "platform/applicationlookup.h"
 #include "platform/bundleinfo.h"
 #include "platform/nativestring.h"
@@ -10,8 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <set>
+#include <QHash>
 
 namespace {
 
@@ -50,22 +51,60 @@ IllustratorInstallation installationAt(const std::string &bundle, const std::str
     return installation;
 }
 
-// Records the bundle found in `applicationFolder` and logs it, or leaves it out with a log line when
-// its path is not UTF-8: the installation's paths travel as text, to the window's list, in the plan
-// and back to the disk, and such a name would come back as other bytes, naming another folder.
-void addInstallation(const std::string &bundle, const std::string &identifier,
-                     const QString &applicationFolder, QVector<IllustratorInstallation> &installations)
+// Records the bundle found and logs it, or leaves it out with a log line when its path is not
+// UTF-8: the installation's paths travel as text, to the window's list, in the plan and back to the
+// disk, and such a name would come back as other bytes, naming another folder.
+void addInstallation(const platform::FoundApplication &found, QVector<IllustratorInstallation> &installations)
 {
-    if (QFile::encodeName(fromPlatform(bundle)).toStdString() != bundle) {
-        logError(" - Skipping '" + fromPlatform(bundle) + "': its path is not valid UTF-8");
+    if (QFile::encodeName(fromPlatform(found.path)).toStdString() != found.path) {
+        logError(" - Skipping '" + fromPlatform(found.path) + "': its path is not valid UTF-8");
         return;
     }
-    const std::string version = platform::bundleInfoString(bundle, "CFBundleVersion");
     const IllustratorInstallation installation
-            = installationAt(bundle, identifier, version, applicationFolder);
+            = installationAt(found.path, found.identifier, found.version, fromPlatform(found.folder));
     installations.append(installation);
     logInformation(" - Found '" + installation.name + "' at '" + installation.appPath + "', major version is "
-                   + QString::number(installation.majorVersion) + ", original was: " + fromPlatform(version));
+                   + QString::number(installation.majorVersion)
+                   + ", original was: " + fromPlatform(found.version));
+}
+
+// Whether `a` rather than `b` decides the build for the plug-in folder they share: a version the
+// plug-in is built for before any other, so that an unsupported host hides no supported one, then
+// the newer version.
+bool decidesBefore(const IllustratorInstallation &a, const IllustratorInstallation &b)
+{
+    const bool aBuilt = !pluginSuffixForVersion(a.majorVersion).isNull();
+    const bool bBuilt = !pluginSuffixForVersion(b.majorVersion).isNull();
+    if (aBuilt != bBuilt)
+        return aBuilt;
+    return a.majorVersion > b.majorVersion;
+}
+
+// One installation per plug-in folder: where several hosts share one, there is one plug-in for all
+// of them, and one entry may neither link it for one host while another entry removes it, nor link
+// it twice. The host that decides the build is kept in its place; the others are logged.
+QVector<IllustratorInstallation> onePerPluginFolder(const QVector<IllustratorInstallation> &found)
+{
+    QVector<QString> identities;
+    QHash<QString, int> deciding;
+    for (int i = 0; i < found.size(); ++i) {
+        identities << folderIdentity(QFileInfo(found[i].appPath).path());
+        const auto kept = deciding.find(identities[i]);
+        if (kept == deciding.end())
+            deciding.insert(identities[i], i);
+        else if (decidesBefore(found[i], found[*kept]))
+            *kept = i;
+    }
+    QVector<IllustratorInstallation> installations;
+    for (int i = 0; i < found.size(); ++i) {
+        const IllustratorInstallation &kept = found[deciding.value(identities[i])];
+        if (&kept == &found[i])
+            installations << found[i];
+        else
+            logInformation(" - '" + found[i].name + "' at '" + found[i].appPath
+                           + "' shares the plug-in folder of '" + kept.name + "' at '" + kept.appPath + "'");
+    }
+    return installations;
 }
 
 } // namespace
@@ -87,23 +126,18 @@ QStringList defaultApplicationFolders()
 QVector<IllustratorInstallation> findIllustratorInstallations(const QStringList &applicationFolders)
 {
     logInformation("Searching for Illustrator installations");
-    // Each identifier's lookup reads every bundle, so a refused one is reported by both.
-    std::set<std::string> refused;
-    const auto logRefusal = [&refused](const std::string &bundle, const std::string &reason) {
-        if (refused.insert(bundle).second)
-            logError(" - Skipping '" + fromPlatform(bundle) + "': its Info.plist " + fromPlatform(reason));
+    const auto logRefusal = [](const std::string &bundle, const std::string &reason) {
+        logError(" - Skipping '" + fromPlatform(bundle) + "': its Info.plist " + fromPlatform(reason));
     };
+    std::vector<std::string> folders;
+    for (const QString &folder : applicationFolders)
+        folders.push_back(QFile::encodeName(folder).toStdString());
 
-    QVector<IllustratorInstallation> installations;
-    for (const char *identifier : { releaseIdentifier, betaIdentifier }) {
-        // One folder at a time, so that each installation knows the folder it was found in.
-        for (const QString &folder : applicationFolders) {
-            const std::string folderBytes = QFile::encodeName(folder).toStdString();
-            for (const std::string &bundle :
-                 platform::applicationsForBundleIdentifier(identifier, { folderBytes }, logRefusal))
-                addInstallation(bundle, identifier, folder, installations);
-        }
-    }
+    QVector<IllustratorInstallation> found;
+    for (const platform::FoundApplication &application : platform::applicationsForBundleIdentifiers(
+                 { releaseIdentifier, betaIdentifier }, folders, logRefusal))
+        addInstallation(application, found);
+    const QVector<IllustratorInstallation> installations = onePerPluginFolder(found);
     logInformation(" - Done");
     return installations;
 }

@@ -12,8 +12,11 @@ QStringList defaultApplicationFolders();
 bool somethingAt(const QString &path);
 
 // Every installation of the host in `applicationFolders`: those of the release identifier first,
-// then those of the beta, each bundle its own record, in the order the platform lists them; no
-// filter, no sort. A bundle whose path is not UTF-8, or whose Info.plist is refused, is left out and
-// logged once. Logs what it finds. Blocks the calling thread while it reads the disk.
+// then those of the beta, in the order the platform lists the bundles; no filter, no sort. One
+// installation per plug-in folder: a bundle reached twice is one installation, and of the bundles
+// sharing a folder the one whose version decides the build stands for all of them (the newest
+// version the plug-in is built for, else the newest), the others logged. A bundle whose path is not
+// UTF-8, or whose Info.plist is refused, is left out and logged once. Logs what it finds. Blocks
+// the calling thread while it reads the disk, each bundle's Info.plist once.
 QVector<IllustratorInstallation> findIllustratorInstallations(const QStringList &applicationFolders
                                                               = defaultApplicationFolders());

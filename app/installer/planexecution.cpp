@@ -1,17 +1,21 @@
 #include "installer/planexecution.h"
 
+#include "installer/folderidentity.h"
 #include "installer/illustratordiscovery.h"
 #include "installer/installationplan.h"
 #include "installer/pluginbuilds.h"
 #include "installer/pluginfolder.h"
+#include "platform/regularfile.h"
 #include "toolbox/log/logger.h"
 #include "toolbox/log/logstream.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QVariantMap>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -89,23 +93,50 @@ bool removeLink(const PluginFolder &folder, const QString &symlink)
     return true;
 }
 
+// The first plug-in path the plan names a second time, null when it names each once. Two entries
+// for one plug-in would undo each other's step, or link it twice. Paths are compared by the folder
+// that would hold the plug-in as it is on disk, so that two spellings of one folder count as one,
+// and as texts where that folder cannot be looked at.
+QString pluginPathNamedTwice(const QVariantList &plan)
+{
+    QSet<QString> named;
+    for (const QVariant &entry : plan) {
+        const QString symlink = entry.toMap().value("symlink").toString();
+        const QFileInfo info(symlink);
+        const QString plugin = folderIdentity(info.path()) + ", " + info.fileName();
+        if (named.contains(plugin))
+            return symlink;
+        named.insert(plugin);
+    }
+    return {};
+}
+
 } // namespace
 
 int runPlanFile(const QString &planPath, const InstallerLocations &locations)
 {
-    const QFileInfo info(planPath);
-    if (!info.exists() && !info.isSymLink()) {
+    // Opened once and read from that descriptor: whoever put the plan there cannot swap in a named
+    // pipe, a device or a link after it was looked at.
+    platform::RegularFile file(QFile::encodeName(planPath).toStdString());
+    if (file.state() == platform::RegularFile::State::Missing) {
         logInformation(" - Error: File not found");
         return 2;
     }
-    QFile file(planPath);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (file.state() != platform::RegularFile::State::Open) {
         logInformation(" - Error: Can't open file");
         return 2;
     }
-    const std::optional<QVariantList> plan = readInstallationPlan(file.read(maximumPlanFileSize + 1));
+    std::string bytes;
+    const bool read = file.read(std::size_t(maximumPlanFileSize) + 1, bytes);
+    const std::optional<QVariantList> plan
+            = read ? readInstallationPlan(QByteArray::fromStdString(bytes)) : std::nullopt;
     if (!plan) {
         logError(" - Error: Can't read the installation plan");
+        return 2;
+    }
+    const QString twice = pluginPathNamedTwice(*plan);
+    if (!twice.isNull()) {
+        logError(" - Error: The installation plan names '" + twice + "' twice");
         return 2;
     }
     return executePlan(*plan, findIllustratorInstallations(locations.applicationFolders),

@@ -14,9 +14,10 @@
 // a folder on the way is a link. One thread, no event loop.
 //
 // Exit statuses: 0 every step succeeded, 1 some step failed or was refused, 2 the plan file is
-// missing or unreadable.
+// missing or unreadable, or the plan names one plug-in path twice.
 
-// Reads the plan file at `planPath` and carries it out.
+// Reads the plan file at `planPath`, which must be a regular file and not a link, and carries it
+// out; a plan that names one plug-in path twice is refused as a whole before any step.
 int runPlanFile(const QString &planPath, const InstallerLocations &locations = {});
 
 // Carries out `plan` on the installations found, with `extensionsFolder` holding the builds.

@@ -34,36 +34,48 @@ private slots:
     }
 
     // Bundles lie in a folder or one level down; bundles are not looked into, and only an exact
-    // identifier in a bundle with its information counts. Folders in the order given, entries by name.
+    // identifier in a bundle with its information counts. The identifiers in the order given, then
+    // the folders in the order given, entries by name; a bundle reached again through a folder named
+    // twice, a folder inside another or a link is listed once, where it was first reached.
     void bundlesByIdentifier()
     {
         QTemporaryDir first, second;
         makeBundle(first.path() + "/B.app", "org.example.app");
-        makeBundle(first.path() + "/A/Inner.app", "org.example.app");
+        makeBundle(first.path() + "/A/Inner.app", "org.example.app", "2.1");
         makeBundle(first.path() + "/B.app/Nested.app", "org.example.app");
         makeBundle(first.path() + "/A/Deeper/Deep.app", "org.example.app");
         makeBundle(first.path() + "/Case.app", "org.example.App");
         makeBundle(first.path() + "/Longer.app", "org.example.app.helper");
+        makeBundle(first.path() + "/Beta.app", "org.example.beta", "3.0b1");
         QVERIFY(QDir().mkpath(first.path() + "/NoInformation.app/Contents"));
         writeFile(first.path() + "/File.app",
                   "<key>CFBundleIdentifier</key><string>org.example.app</string>");
         makeBundle(second.path() + "/E.app", "org.example.app");
         makeBundle(second.path() + "/C.app", "org.example.app");
         makeBundle(second.path() + "/D.app", "org.example.app");
+        QVERIFY(QFile::link(second.path() + "/C.app", first.path() + "/Link.app"));
 
-        const std::vector<std::string> found = platform::applicationsForBundleIdentifier(
-                "org.example.app", { second.path().toStdString(), first.path().toStdString(),
-                                     first.path().toStdString() + "/missing" });
+        const std::string f = first.path().toStdString(), s = second.path().toStdString();
+        const std::vector<platform::FoundApplication> found = platform::applicationsForBundleIdentifiers(
+                { "org.example.app", "org.example.beta" }, { s, f, f + "/missing", f + "/A", f });
         QStringList actual;
-        for (const std::string &bundle : found)
-            actual << QString::fromStdString(bundle);
+        for (const platform::FoundApplication &bundle : found)
+            actual << QString::fromStdString(bundle.path + " in " + bundle.folder + ": " + bundle.identifier
+                                             + " " + bundle.version);
+        const QString app = " in %1: org.example.app ";
         QCOMPARE(actual,
-                 QStringList({ second.path() + "/C.app", second.path() + "/D.app", second.path() + "/E.app",
-                               first.path() + "/A/Inner.app", first.path() + "/B.app" }));
+                 QStringList({ second.path() + "/C.app" + app.arg(second.path()),
+                               second.path() + "/D.app" + app.arg(second.path()),
+                               second.path() + "/E.app" + app.arg(second.path()),
+                               first.path() + "/A/Inner.app" + app.arg(first.path()) + "2.1",
+                               first.path() + "/B.app" + app.arg(first.path()),
+                               first.path() + "/A/Deeper/Deep.app" + app.arg(first.path() + "/A"),
+                               first.path() + "/Beta.app in " + first.path() + ": org.example.beta 3.0b1" }));
     }
 
-    // An Info.plist that is not a regular file of at most a mebibyte is refused without blocking or
-    // reading on, once per bundle, and the bundles beside it are still found.
+    // An Info.plist that is not a regular file of at most a mebibyte, or a link, is refused without
+    // blocking or reading on, once per bundle even in a folder named twice, and the bundles beside it
+    // are still found.
     void refusedInformation()
     {
         QTemporaryDir folder;
@@ -82,14 +94,15 @@ private slots:
                   identifier + QByteArray(int(platform::maximumInfoPlistSize) - identifier.size(), ' '));
 
         QStringList refusals;
-        const std::vector<std::string> found = platform::applicationsForBundleIdentifier(
-                "org.example.app", { f.toStdString() },
-                [&](const std::string &bundle, const std::string &reason) {
-                    refusals << QString::fromStdString(bundle + ": " + reason);
-                });
-        QCOMPARE(found, std::vector<std::string>(
-                                { f.toStdString() + "/A Genuine.app", f.toStdString() + "/Limit.app" }));
-        QCOMPARE(refusals, QStringList({ f + "/Endless.app: is not a regular file",
+        QStringList found;
+        for (const platform::FoundApplication &bundle : platform::applicationsForBundleIdentifiers(
+                     { "org.example.app" }, { f.toStdString(), f.toStdString() },
+                     [&](const std::string &bundle, const std::string &reason) {
+                         refusals << QString::fromStdString(bundle + ": " + reason);
+                     }))
+            found << QString::fromStdString(bundle.path);
+        QCOMPARE(found, QStringList({ f + "/A Genuine.app", f + "/Limit.app" }));
+        QCOMPARE(refusals, QStringList({ f + "/Endless.app: is a symbolic link",
                                          f + "/Large.app: is larger than 1048576 bytes",
                                          f + "/Pipe.app: is not a regular file" }));
     }
@@ -128,12 +141,13 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    static void makeBundle(const QString &path, const QString &identifier)
+    static void makeBundle(const QString &path, const QString &identifier, const QString &version = {})
     {
         QVERIFY(QDir().mkpath(path + "/Contents"));
         writeFile(path + "/Contents/Info.plist",
-                  QString("<dict><key>CFBundleIdentifier</key><string>%1</string></dict>")
-                          .arg(identifier)
+                  QString("<dict><key>CFBundleIdentifier</key><string>%1</string>"
+                          "<key>CFBundleVersion</key><string>%2</string></dict>")
+                          .arg(identifier, version)
                           .toUtf8());
     }
 };

@@ -2,10 +2,56 @@
 
 #include "installer/illustratordiscovery.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using namespace installertest;
+
+namespace {
+
+// Counts the opens of files, as the kernel reports them (inotify), from the moment each is watched.
+class OpenCounter
+{
+public:
+    OpenCounter() : descriptor_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) { }
+    ~OpenCounter() { ::close(descriptor_); }
+    OpenCounter(const OpenCounter &) = delete;
+    OpenCounter &operator=(const OpenCounter &) = delete;
+
+    bool watch(const QString &path)
+    {
+        const int watch = ::inotify_add_watch(descriptor_, QFile::encodeName(path).constData(), IN_OPEN);
+        paths_.insert(watch, path);
+        return watch >= 0;
+    }
+
+    // The opens of each watched file so far. The kernel queues each event before the open returns.
+    QHash<QString, int> counts() const
+    {
+        QHash<QString, int> counts;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t size;
+        while ((size = ::read(descriptor_, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->mask & IN_OPEN)
+                    ++counts[paths_.value(event->wd)];
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return counts;
+    }
+
+private:
+    const int descriptor_;
+    QHash<int, QString> paths_;
+};
+
+} // namespace
 
 // Discovery of the host's installations over temporary application folders of fake bundles.
 class TestIllustratorDiscovery : public QObject
@@ -13,7 +59,9 @@ class TestIllustratorDiscovery : public QObject
     Q_OBJECT
 private slots:
     // Release bundles first, then betas, each in the platform's order and each its own record, with
-    // every bundle whatever its version; other identifiers and unreadable bundles are not found.
+    // every bundle whatever its version; other identifiers and unreadable bundles are not found. Two
+    // bundles in one folder share its plug-in: the beta of a version the plug-in is built for stands
+    // for both, though the release beside it comes first.
     void recordsAndLogLines()
     {
         QTemporaryDir apps, more;
@@ -52,11 +100,12 @@ private slots:
             QString pluginFolder;
             bool installed;
             QString version;
+            bool kept = true;
         };
         const QVector<Expected> expected = {
             { "Adobe Illustrator", 25, a + "/Illustrator 2021/Adobe Illustrator.app", a + "/Illustrator 2021",
               true, "25.2.1" },
-            { "Illustrator CS5", 15, a + "/Illustrator CS5.app", a, false, "15.0.2" },
+            { "Illustrator CS5", 15, a + "/Illustrator CS5.app", a, false, "15.0.2", false },
             { "Adobe Illustrator", 16, a + "/Illustrator CS6/Adobe Illustrator.app", a + "/Illustrator CS6",
               true, "16.0.0" },
             { "Adobe Illustrator", 26, a + "/Illustrator Future/Adobe Illustrator.app",
@@ -70,20 +119,53 @@ private slots:
             { "Adobe Illustrator (Beta)", 26, a + "/Prerelease/Adobe Illustrator.app", a + "/Prerelease",
               false, "26.0.1" },
         };
-        QCOMPARE(found.size(), expected.size());
         QStringList lines { "INFORMATION: Searching for Illustrator installations" };
+        QVector<Expected> kept;
+        for (const Expected &e : expected) {
+            lines << QString("INFORMATION:  - Found '%1' at '%2', major version is %3, original was: %4")
+                             .arg(e.name, e.appPath, QString::number(e.major), e.version);
+            if (e.kept)
+                kept << e;
+        }
+        QCOMPARE(found.size(), kept.size());
         for (int i = 0; i < found.size(); ++i) {
-            const Expected &e = expected[i];
+            const Expected &e = kept[i];
             QCOMPARE(found[i].name, e.name);
             QCOMPARE(found[i].majorVersion, e.major);
             QCOMPARE(found[i].appPath, e.appPath);
             QCOMPARE(found[i].pluginPath, e.pluginFolder + "/Plug-ins.localized/velumo.aip");
             QCOMPARE(found[i].installed, e.installed);
-            lines << QString("INFORMATION:  - Found '%1' at '%2', major version is %3, original was: %4")
-                             .arg(e.name, e.appPath, QString::number(e.major), e.version);
         }
+        lines << "INFORMATION:  - 'Illustrator CS5' at '" + a
+                         + "/Illustrator CS5.app' shares the plug-in folder of "
+                           "'Illustrator Beta' at '"
+                         + a + "/Illustrator Beta.app'";
         lines << "INFORMATION:  - Done";
         QCOMPARE(log.lines(), lines);
+    }
+
+    // One discovery opens each bundle's Info.plist once, whatever its identifier and however many
+    // of the folders searched reach it, so that files planted there cost one read each, not one for
+    // each identifier and each way to them. The kernel counts the opens.
+    void eachInfoPlistReadOnce()
+    {
+        QTemporaryDir apps;
+        const QString a = apps.path();
+        const QStringList bundles { a + "/Illustrator 2021/Adobe Illustrator.app",
+                                    a + "/Illustrator Beta.app", a + "/Other/Other.app",
+                                    a + "/Illustrator 2021/No Version.app" };
+        QVERIFY(makeHostBundle(bundles[0], releaseIdentifier, "25.2.1"));
+        QVERIFY(makeHostBundle(bundles[1], betaIdentifier, "25.3"));
+        QVERIFY(makeHostBundle(bundles[2], "com.example.other", "25.0"));
+        QVERIFY(makeHostBundle(bundles[3], releaseIdentifier, QString()));
+        OpenCounter opens;
+        for (const QString &bundle : bundles)
+            QVERIFY(opens.watch(bundle + "/Contents/Info.plist"));
+
+        QVERIFY(!findIllustratorInstallations({ a, a + "/Illustrator 2021", a }).isEmpty());
+        const QHash<QString, int> counted = opens.counts();
+        for (const QString &bundle : bundles)
+            QCOMPARE(counted.value(bundle + "/Contents/Info.plist"), 1);
     }
 
     void nothingFound()

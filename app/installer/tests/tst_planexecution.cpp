@@ -6,6 +6,7 @@
 #include "installer/pluginbuilds.h"
 
 #include <QDirIterator>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -287,6 +288,8 @@ private slots:
         QTest::newRow("missing") << "missing" << 2 << QStringList { "INFORMATION:  - Error: File not found" };
         QTest::newRow("dangling link")
                 << "dangling" << 2 << QStringList { "INFORMATION:  - Error: Can't open file" };
+        QTest::newRow("link to a plan")
+                << "link" << 2 << QStringList { "INFORMATION:  - Error: Can't open file" };
         QTest::newRow("folder") << "folder" << 2 << QStringList { "INFORMATION:  - Error: Can't open file" };
         QTest::newRow("named pipe") << "pipe" << 2
                                     << QStringList { "INFORMATION:  - Error: Can't open file" };
@@ -307,6 +310,9 @@ private slots:
         const QString path = outside->path() + "/plan";
         if (kind == "dangling")
             QVERIFY(QFile::link(outside->path() + "/gone", path));
+        else if (kind == "link")
+            QVERIFY(writeFile(outside->path() + "/real plan", QByteArray(4, '\0'))
+                    && QFile::link(outside->path() + "/real plan", path));
         else if (kind == "folder")
             QVERIFY(QDir().mkpath(path));
         else if (kind == "pipe")
@@ -326,6 +332,73 @@ private slots:
             actual = actual.mid(actual.indexOf("INFORMATION:  - Done") + 1);
         }
         QCOMPARE(actual, lines);
+    }
+
+    // Opening the plan waits for nothing: a named pipe there, or a link to one, is refused at once.
+    // The child runs as a process, so that one that waits for a writer fails the test instead of
+    // holding it.
+    void planThatIsANamedPipe_data()
+    {
+        QTest::addColumn<bool>("throughALink");
+        QTest::newRow("named pipe") << false;
+        QTest::newRow("link to a named pipe") << true;
+    }
+    void planThatIsANamedPipe()
+    {
+        QFETCH(bool, throughALink);
+        const QString pipe = outside->path() + "/pipe";
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        const QString path = throughALink ? outside->path() + "/plan" : pipe;
+        if (throughALink)
+            QVERIFY(QFile::link(pipe, path));
+
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(PLAN_CHILD, { "--install-plugins=" + path, "--application-folders=" + apps->path() });
+        const bool ended = child.waitForFinished(60000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        QVERIFY2(ended, "the child waits for the named pipe");
+        QCOMPARE(child.exitCode(), 2);
+        const QString output = QString::fromUtf8(child.readAll());
+        QVERIFY2(output.split('\n').contains(" - Error: Can't open file"), qPrintable(output));
+    }
+
+    // A plan that names one plug-in path twice would undo its own step or link the plug-in twice:
+    // the child refuses it as a whole before any step, however the second entry spells the path.
+    void pluginPathNamedTwice_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("firstEnabled");
+        QTest::addColumn<bool>("secondEnabled");
+        const QString link = "%A/Illustrator 2021/Plug-ins.localized/velumo.aip";
+        QTest::newRow("installed, then removed") << link << true << false;
+        QTest::newRow("removed, then installed") << link << false << true;
+        QTest::newRow("installed twice") << link << true << true;
+        QTest::newRow("spelled another way")
+                << "%A/Illustrator 2021/./Plug-ins.localized//velumo.aip" << true << false;
+        QTest::newRow("through a link to its folder") << "%O/plug-ins/velumo.aip" << true << false;
+    }
+    void pluginPathNamedTwice()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, firstEnabled);
+        QFETCH(bool, secondEnabled);
+        second.replace("%A", apps->path()).replace("%O", outside->path());
+        const QString link = installationIn("Illustrator 2021").pluginPath;
+        QVERIFY(QFile::link(QFileInfo(link).path(), outside->path() + "/plug-ins"));
+        QVERIFY(QFile::link(extensions + "/velumo-cs6.aip", link));
+        const QString plan = planFile({ entry(link, extensions + "/velumo-2021.aip", firstEnabled),
+                                        entry(second, extensions + "/velumo-2020.aip", secondEnabled) });
+        const QStringList before = snapshot({ apps->path(), outside->path() });
+
+        const LogTail log;
+        QCOMPARE(runPlanFile(plan, locations), 2);
+        QCOMPARE(snapshot({ apps->path(), outside->path() }), before);
+        QCOMPARE(log.lines(),
+                 QStringList { "ERROR:  - Error: The installation plan names '" + second + "' twice" });
     }
 
     // The plan the window writes for what it found, read back and carried out by the child.
@@ -348,8 +421,9 @@ private slots:
         QVERIFY(!QFileInfo(installationIn("Illustrator CS6").pluginPath).isSymLink());
     }
 
-    // Bundles whose Info.plist is a named pipe, an endless device or too large are left out, each
-    // logged once, and the installation beside them is still found and linked.
+    // Bundles whose Info.plist is a named pipe, a link (to an endless device, to a file of the
+    // kernel's) or too large are left out, each logged once, and the installation beside them is
+    // still found and linked.
     void unreadableBundlesBesideAnInstallation()
     {
         const QString a = apps->path();
@@ -359,6 +433,8 @@ private slots:
                  0);
         QVERIFY(QDir().mkpath(a + "/Zero.app/Contents"));
         QVERIFY(QFile::link("/dev/zero", a + "/Zero.app/Contents/Info.plist"));
+        QVERIFY(QDir().mkpath(a + "/Kernel.app/Contents"));
+        QVERIFY(QFile::link("/proc/version", a + "/Kernel.app/Contents/Info.plist"));
         QVERIFY(makeHostBundle(a + "/Large/Adobe Illustrator.app", releaseIdentifier, "25.0"));
         QFile large(a + "/Large/Adobe Illustrator.app/Contents/Info.plist");
         QVERIFY(large.open(QIODevice::Append) && large.write(QByteArray(2 * 1024 * 1024, ' ')) > 0);
@@ -372,8 +448,9 @@ private slots:
         const QStringList lines = log.lines();
         const QStringList refusals {
             "Illustrator 2021/Pipe.app': its Info.plist is not a regular file",
+            "Kernel.app': its Info.plist is a symbolic link",
             "Large/Adobe Illustrator.app': its Info.plist is larger than 1048576 bytes",
-            "Zero.app': its Info.plist is not a regular file"
+            "Zero.app': its Info.plist is a symbolic link"
         };
         for (const QString &refused : refusals)
             QCOMPARE(lines.count("ERROR:  - Skipping '" + a + "/" + refused), 1);

@@ -69,6 +69,69 @@ private slots:
         QCOMPARE(changed.size(), 2);
     }
 
+    // Hosts that share one plug-in folder, and a folder reached twice, give one entry: ticked, it
+    // links the build of the newest host the plug-in is built for, whichever of them comes first.
+    void onePluginFolderOneEntry_data()
+    {
+        QTest::addColumn<QStringList>("bundles");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("listed");
+        // Each bundle as "<path in the applications>:<identifier>:<version>".
+        const QString release = "2021/Adobe Illustrator.app:" + releaseIdentifier + ":";
+        QTest::newRow("the older version first")
+                << QStringList { release + "25.0",
+                                 "2021/Adobe Illustrator 2020.app:" + releaseIdentifier + ":24.1" }
+                << QStringList { "%A" } << "2021/Adobe Illustrator.app";
+        QTest::newRow("the newer version first")
+                << QStringList { release + "24.1",
+                                 "2021/Adobe Illustrator 2021.app:" + releaseIdentifier + ":25.0" }
+                << QStringList { "%A" } << "2021/Adobe Illustrator 2021.app";
+        QTest::newRow("a newer beta beside a release")
+                << QStringList { release + "24.1",
+                                 "2021/Adobe Illustrator Beta.app:" + betaIdentifier + ":25.3" }
+                << QStringList { "%A" } << "2021/Adobe Illustrator Beta.app";
+        QTest::newRow("a version the plug-in is not built for")
+                << QStringList { release + "25.0",
+                                 "2021/Adobe Illustrator 2022.app:" + releaseIdentifier + ":26.0" }
+                << QStringList { "%A" } << "2021/Adobe Illustrator.app";
+        QTest::newRow("a folder named twice") << QStringList { release + "25.0" }
+                                              << QStringList { "%A", "%A" } << "2021/Adobe Illustrator.app";
+        QTest::newRow("a folder and one inside it")
+                << QStringList { release + "25.0" } << QStringList { "%A", "%A/2021" }
+                << "2021/Adobe Illustrator.app";
+        QTest::newRow("a folder and a link to it")
+                << QStringList { release + "25.0" } << QStringList { "%A", "%L" }
+                << "2021/Adobe Illustrator.app";
+    }
+    void onePluginFolderOneEntry()
+    {
+        QFETCH(QStringList, bundles);
+        QFETCH(QStringList, folders);
+        QFETCH(QString, listed);
+        for (const QString &bundle : bundles) {
+            const QStringList fields = bundle.split(':');
+            QVERIFY(makeHostBundle(apps->path() + "/" + fields[0], fields[1], fields[2]));
+        }
+        QVERIFY(QDir().mkpath(apps->path() + "/2021/Plug-ins.localized"));
+        const QString linkToApps = records->path() + "/applications";
+        QVERIFY(QFile::link(apps->path(), linkToApps));
+        InstallerLocations searched = locations(VELUMO_EXTENSIONS_DIR);
+        searched.applicationFolders.clear();
+        for (QString folder : folders)
+            searched.applicationFolders << folder.replace("%A", apps->path()).replace("%L", linkToApps);
+
+        PluginsInstaller installer(nullptr, searched, runner(PLAN_CHILD, CLEARING_ELEVATION));
+        installer.findIllustrators();
+        QCOMPARE(installer.illustrators().size(), 1);
+        QCOMPARE(installer.illustrators().value(0).toMap().value("path"), apps->path() + "/" + listed);
+
+        installer.toggle(0, true);
+        QVERIFY2(installer.install(), qPrintable(installer.errorDescription()));
+        const QFileInfo link(apps->path() + "/2021/Plug-ins.localized/velumo.aip");
+        QCOMPARE(link.symLinkTarget(), QString(VELUMO_EXTENSIONS_DIR) + "/velumo-2021.aip");
+        QCOMPARE(installer.illustrators().value(0).toMap().value("installed"), true);
+    }
+
     // A tick changes the entry's flag, and with it the plan, without a signal; an index outside the
     // list is ignored.
     void toggleChangesOnlyThePlan()
