@@ -1,5 +1,7 @@
 #include "vistrel/qmlfiledialogs.h"
 
+#include "vistrel/usablesettingsfile.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -42,6 +44,25 @@ QList<QStringList> filterEntries(const QList<QVariant> &filters, int minimumExte
 QString desktopFolder()
 {
     return QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0);
+}
+
+// The file the remembered paths are kept in: "<organisation>/<application>.conf" in the user's
+// configuration folder, the application's native settings file. When it or its lock is not a
+// regular file, nothing is read from it or written to it (once said in the log), and what is
+// remembered lasts as long as the QSettings object.
+QString lastPathsFile()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/'
+                         + QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName()
+                         + QStringLiteral(".conf");
+    const UsableSettingsFile usable = usableSettingsFile(path);
+    static bool told = false;
+    if (!usable.refused.isEmpty() && !told) {
+        qWarning().noquote() << "File dialog settings file" << usable.refused
+                             << "is not a regular file; no path is remembered in it";
+        told = true;
+    }
+    return usable.fileName;
 }
 
 } // namespace
@@ -119,7 +140,7 @@ QString QmlFileDialogs::loadLastPath(const QString &key, const QString &current)
 {
     if (!current.isEmpty())
         return current;
-    const QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    const QSettings settings(lastPathsFile(), QSettings::IniFormat);
     return settings.value(makePathKey(key)).toString();
 }
 
@@ -127,7 +148,7 @@ void QmlFileDialogs::saveLastPath(const QString &key, const QString &path)
 {
     if (path.startsWith(QLatin1String("//")) || path.startsWith(QLatin1String("\\\\")))
         return;
-    QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    QSettings settings(lastPathsFile(), QSettings::IniFormat);
     settings.setValue(makePathKey(key), path);
 }
 

@@ -187,6 +187,8 @@ Item {
     }
 
     // A caption and its value; a length is right-aligned in a fixed width and followed by the unit.
+    // The unit gives way first: where the line is too short for all of it, it ends in an ellipsis
+    // and the caption stays whole.
     component ValueLine: RowLayout {
         property alias title: caption.text
         property alias value: shown.text
@@ -198,6 +200,7 @@ Item {
         Label {
             id: caption
             Layout.fillWidth: true
+            Layout.minimumWidth: implicitWidth
         }
 
         Label {
@@ -212,8 +215,11 @@ Item {
         Label {
             objectName: "unit"
             visible: inUnits
+            Layout.fillWidth: true
+            Layout.maximumWidth: Math.ceil(implicitWidth)
             text: " " + app.unitName
             textFormat: Text.PlainText
+            elide: Text.ElideRight
         }
     }
 }

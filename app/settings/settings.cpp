@@ -2,14 +2,13 @@
 
 #include "settings/typedsettingsfile.h"
 
+#include "vistrel/usablesettingsfile.h"
+
 #include "toolbox/log/logger.h"
 #include "toolbox/log/logstream.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStandardPaths>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -18,25 +17,23 @@ QString applicationNameWithoutBlanks()
     return QCoreApplication::applicationName().remove(QLatin1Char(' '));
 }
 
-// The store's one file in the user's configuration folder. Reading it must not wait: a FIFO there
-// would hold the start in open() until a writer came. So anything but a regular file is not read:
-// the defaults stand, and the store keeps its values in memory for the run. Qt can neither open nor
-// replace a folder; below anything else no file can be made at all.
+// The store's one file in the user's configuration folder. Nothing there may hold up a start, so a
+// file or a lock that is not a regular file leaves the defaults, and the store keeps its values in
+// memory for the run.
 QString usableStoreFile()
 {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/'
                          + QCoreApplication::organizationName() + '/' + applicationNameWithoutBlanks() + '.'
                          + typedSettingsExtension();
-    struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || S_ISREG(info.st_mode))
-        return path;
+    const UsableSettingsFile usable = usableSettingsFile(path);
     static bool told = false;
-    if (!told)
+    if (!usable.refused.isEmpty() && !told) {
         logstream(Logger::instance(), LogLevel::Warning, LogSink::Both)
-                << "Settings file '" << path
+                << "Settings file '" << usable.refused
                 << "' is not a regular file; the defaults stand and nothing is kept";
-    told = true;
-    return S_ISDIR(info.st_mode) ? path : path + "/unusable";
+        told = true;
+    }
+    return usable.fileName;
 }
 
 } // namespace

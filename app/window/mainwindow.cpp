@@ -58,7 +58,7 @@ void MainWindow::initialise()
 
     const ModeWindow shown = modeWindow(mode);
     const QPoint pos = settings->get(QString::fromLatin1(shown.positionKey), QPoint(50, 50)).toPoint();
-    setGeometry(fitToScreens(QRect(pos, size())));
+    setGeometry(fitToScreens(pos, size()));
 
     qmlWidget = new QmlWidget(nullptr, this);
     qmlWidget->rootContext()->setContextProperty(QStringLiteral("app"), app);

@@ -9,6 +9,7 @@
 #include "host/sdk/hostcodes.h"
 #include "host/sim/documentjson.h"
 #include "host/sim/simhost.h"
+#include "tests/support/plantedentry.h"
 #include "toolbox/system/systeminfo.h"
 #include "xdriver.h"
 
@@ -17,7 +18,6 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -281,28 +281,35 @@ private slots:
         QVERIFY(!QFileInfo(newestLink).isSymLink());
     }
 
-    // A FIFO where the log file or the settings file belongs holds nothing up: the window opens,
-    // the log goes to the fallback folder, and the FIFO is neither read nor replaced.
-    void startsPastAFifo_data()
+    // A FIFO where the log file or the settings file belongs, or anything but a regular file at the
+    // settings file's lock, holds nothing up: the window opens, the log goes to the fallback folder
+    // for its own file, and what is there is neither read nor replaced.
+    void startsPastWhatIsNotAFile_data()
     {
-        QTest::addColumn<QString>("fifo");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("log");
-        const QString fallback = "/Velumo-" + QString::number(::geteuid()) + "/application.txt";
-        QTest::newRow("log file") << tmpdir() + "/Velumo/application.txt" << tmpdir() + fallback;
-        QTest::newRow("settings file")
-                << configHome() + "/Quillmoor/Velumo.vsettings" << tmpdir() + "/Velumo/application.txt";
+        const QString fallback = tmpdir() + "/Velumo-" + QString::number(::geteuid()) + "/application.txt";
+        const QString log = tmpdir() + "/Velumo/application.txt";
+        const QString settings = configHome() + "/Quillmoor/Velumo.vsettings";
+        QTest::newRow("FIFO at the log file") << log << int(PlantedEntry::Fifo) << fallback;
+        QTest::newRow("FIFO at the settings file") << settings << int(PlantedEntry::Fifo) << log;
+        QTest::newRow("FIFO at the settings lock") << settings + ".lock" << int(PlantedEntry::Fifo) << log;
+        QTest::newRow("folder at the settings lock")
+                << settings + ".lock" << int(PlantedEntry::Folder) << log;
     }
-    void startsPastAFifo()
+    void startsPastWhatIsNotAFile()
     {
-        QFETCH(QString, fifo);
+        QFETCH(QString, where);
+        QFETCH(int, kind);
         QFETCH(QString, log);
-        QVERIFY(QDir().mkpath(QFileInfo(fifo).path()));
-        QVERIFY(::mkfifo(QFile::encodeName(fifo), 0600) == 0);
+        QVERIFY(QDir().mkpath(QFileInfo(where).path()));
+        const PlantedEntry planted(where, PlantedEntry::Kind(kind));
+        QVERIFY(planted.made());
 
         QCOMPARE(openAndCloseTheInstallerWindow(), 0);
         QVERIFY(readFile(log).contains("INFORMATION: App is closing\n"));
-        struct stat info;
-        QVERIFY(::stat(QFile::encodeName(fifo), &info) == 0 && S_ISFIFO(info.st_mode));
+        QVERIFY(planted.isIntact());
     }
 
     // A settings file that lies about its contents costs its values, never the start.

@@ -11,9 +11,15 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <climits>
 #include <stdexcept>
 
 namespace {
+
+// A resizable dialog that keeps its geometry under "Dialog".
+const char restoringDialog[]
+        = "Item { property bool resizable: true; property string serializeTo: \"Dialog\";"
+          " property size minimumSize: Qt.size(50, 50); width: 320; height: 240 }";
 
 // Set by a presenter as it goes: whether the QML engine it was shown in still existed.
 bool engineAliveWhenPresenterWent = false;
@@ -64,6 +70,7 @@ private slots:
     void windowSetUp();
     void restoresGeometry_data();
     void restoresGeometry();
+    void restoresGeometryTallerThanInt();
     void savesGeometryForTheNextDialog();
     void failedSaveStaysInside();
     void presenterClosesDialogAfterHandler();
@@ -184,19 +191,30 @@ void TestQmlDialog::restoresGeometry()
     auto presenter = QSharedPointer<GeometryPresenter>::create();
     if (stored.isValid())
         presenter->stored.insert("Dialog", stored);
-    QmlDialog dialog(fixture("Item { property bool resizable: true; property string serializeTo: \"Dialog\";"
-                             " property size minimumSize: Qt.size(50, 50); width: 320; height: 240 }"),
-                     presenter);
+    QmlDialog dialog(fixture(restoringDialog), presenter);
     dialog.show();
     const QRect shown = dialog.geometry();
     QTRY_COMPARE_WITH_TIMEOUT(presenter->restores, 1, generousWait);
     QCOMPARE(dialog.geometry(), geometry.isValid() ? geometry : shown);
 }
 
+// A stored rectangle taller than int counts is centred, no taller than the screen (the window system
+// may then move it by its frame), and nothing overflows on the way.
+void TestQmlDialog::restoresGeometryTallerThanInt()
+{
+    auto presenter = QSharedPointer<GeometryPresenter>::create();
+    presenter->stored.insert("Dialog", QRect(QPoint(5000, INT_MIN), QPoint(5299, INT_MAX)));
+    QmlDialog dialog(fixture(restoringDialog), presenter);
+    dialog.show();
+    QTRY_COMPARE_WITH_TIMEOUT(presenter->restores, 1, generousWait);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(dialog.geometry().size(), QSize(300, screen.height()));
+    QCOMPARE(dialog.geometry().center().x(), screen.center().x());
+}
+
 void TestQmlDialog::savesGeometryForTheNextDialog()
 {
-    const QUrl url = fixture("Item { property bool resizable: true; property string serializeTo: \"Dialog\";"
-                             " property size minimumSize: Qt.size(50, 50); width: 320; height: 240 }");
+    const QUrl url = fixture(restoringDialog);
     auto presenter = QSharedPointer<GeometryPresenter>::create();
     auto *first = new QmlDialog(url, presenter);
     first->show();

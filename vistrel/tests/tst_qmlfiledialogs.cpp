@@ -1,8 +1,11 @@
 #include "support/modalanswerer.h"
 #include "support/qmlsnippet.h"
+#include "tests/support/plantedentry.h"
+#include "tests/support/selfaschild.h"
 #include "vistrel/qmlfiledialogs.h"
 #include "vistrel/qmlwidget.h"
 
+#include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -21,6 +24,8 @@ private slots:
     void makePathKey();
     void networkPathsAreNotRemembered_data();
     void networkPathsAreNotRemembered();
+    void unusableSettingsFileHoldsNothingUp_data();
+    void unusableSettingsFileHoldsNothingUp();
     void filterTexts_data();
     void filterTexts();
     void openRemembersFilePerFilterSet();
@@ -40,6 +45,28 @@ private:
 
 namespace {
 
+const char childVariable[] = "VELUMO_FILE_DIALOGS_CHILD";
+
+void nameTheApplication()
+{
+    QCoreApplication::setOrganizationName("Quillmoor Tests");
+    QCoreApplication::setApplicationName("Vistrel File Dialogs");
+}
+
+// The remembered paths' file, as QSettings(organisation, application) names it.
+QString settingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + "/Quillmoor Tests/Vistrel File Dialogs.conf";
+}
+
+// The child's work: remember a path and look for one. 0 when nothing was remembered or read.
+int rememberInChild()
+{
+    QmlFileDialogs::saveLastPath("Models (*.dae)", "/child/scene.dae");
+    return QmlFileDialogs::loadLastPath("Models (*.dae)", QString()).isEmpty() ? 0 : 1;
+}
+
 const QVariantList imagesAndModels { QVariantList { "Images", "png", "jpg" },
                                      QVariantList { "Models", "dae" } };
 
@@ -57,8 +84,7 @@ QVariantMap TestQmlFileDialogs::answer(const QString &file) const
 
 void TestQmlFileDialogs::initTestCase()
 {
-    QCoreApplication::setOrganizationName("Quillmoor Tests");
-    QCoreApplication::setApplicationName("Vistrel File Dialogs");
+    nameTheApplication();
     desktop = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0);
     QVERIFY(QDir().mkpath(desktop));
     QVERIFY(folder.isValid());
@@ -109,6 +135,34 @@ void TestQmlFileDialogs::networkPathsAreNotRemembered()
     QCOMPARE(QmlFileDialogs::loadLastPath("Models (*.dae)", QString()), remembered ? path : QString());
     QCOMPARE(QmlFileDialogs::loadLastPath("Models (*.dae)", "/given.dae"), QStringLiteral("/given.dae"));
     QCOMPARE(storedKeys(), remembered ? QStringList { "path/13148" } : QStringList());
+}
+
+// A FIFO at the remembered paths' file, or anything but a regular file at its lock, holds no dialog
+// up: no path is read from the file or written to it, and what is there stays. The dialogs' settings
+// are used in a child process, which waits for ever where that rule is missing.
+void TestQmlFileDialogs::unusableSettingsFileHoldsNothingUp_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("kind");
+    const QString lock = settingsPath() + ".lock";
+    QTest::newRow("FIFO") << settingsPath() << int(PlantedEntry::Fifo);
+    QTest::newRow("FIFO at the lock") << lock << int(PlantedEntry::Fifo);
+    QTest::newRow("folder at the lock") << lock << int(PlantedEntry::Folder);
+}
+
+void TestQmlFileDialogs::unusableSettingsFileHoldsNothingUp()
+{
+    QFETCH(QString, where);
+    QFETCH(int, kind);
+    QmlFileDialogs::saveLastPath("Models (*.dae)", "/home/user/scene.dae");
+    {
+        const PlantedEntry planted(where, PlantedEntry::Kind(kind));
+        QVERIFY(planted.made());
+        QCOMPARE(runSelfAsChild(childVariable, QString()), 0);
+        QVERIFY(planted.isIntact());
+    }
+    if (where != settingsPath())
+        QCOMPARE(QmlFileDialogs::loadLastPath("Models (*.dae)", QString()), QString("/home/user/scene.dae"));
 }
 
 void TestQmlFileDialogs::filterTexts_data()
@@ -267,5 +321,16 @@ void TestQmlFileDialogs::dialogsFromQml()
     QCOMPARE(storedKeys().size(), remembered);
 }
 
-QTEST_MAIN(TestQmlFileDialogs)
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    if (qEnvironmentVariableIsSet(childVariable)) {
+        nameTheApplication();
+        return rememberInChild();
+    }
+    TestQmlFileDialogs test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_qmlfiledialogs.moc"

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <climits>
+
 using Rects = QList<QRect>;
 
 class TestScreenFit : public QObject
@@ -31,6 +33,13 @@ private slots:
                 << QRect(1275, 0, 650, 400) << Rects { primary, right } << QRect(1275, 0, 650, 400);
         QTest::newRow("far above every screen")
                 << QRect(50, -5000, 650, 400) << Rects { right, primary } << QRect(315, 312, 650, 400);
+        // A stored rectangle may hold any corners; one wider than int can count is centred, no
+        // larger than the primary screen, and nothing overflows on the way.
+        QTest::newRow("spans every int")
+                << QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)) << Rects { primary } << primary;
+        QTest::newRow("spans every int off every screen")
+                << QRect(QPoint(INT_MIN, 5000), QPoint(INT_MAX, 5399)) << Rects { primary }
+                << QRect(0, 312, 1280, 400);
     }
     void fit()
     {
@@ -40,6 +49,25 @@ private slots:
         QCOMPARE(fitToScreens(rect, screens, QRect(0, 0, 1280, 1024)), fitted);
     }
 
+    // A stored top-left corner with a widget's size: at the ends of int the rectangle could not even
+    // be formed, and it is as good as one off every screen.
+    void fitCorner_data()
+    {
+        QTest::addColumn<QPoint>("topLeft");
+        QTest::addColumn<QPoint>("fitted");
+        // The offscreen platform has one 800 x 600 screen.
+        QTest::newRow("on the screen") << QPoint(100, 80) << QPoint(100, 80);
+        QTest::newRow("largest int") << QPoint(INT_MAX, INT_MAX) << QPoint(75, 100);
+        QTest::newRow("smallest int") << QPoint(INT_MIN, INT_MIN) << QPoint(75, 100);
+        QTest::newRow("largest x, smallest y") << QPoint(INT_MAX, INT_MIN) << QPoint(75, 100);
+    }
+    void fitCorner()
+    {
+        QFETCH(QPoint, topLeft);
+        QFETCH(QPoint, fitted);
+        QCOMPARE(fitToScreens(topLeft, QSize(650, 400)), QRect(fitted, QSize(650, 400)));
+    }
+
     void noScreenCentresOnThePrimary()
     {
         QCOMPARE(fitToScreens(QRect(5000, 5000, 100, 100), Rects(), QRect(0, 0, 800, 600)),
@@ -47,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestScreenFit)
+QTEST_MAIN(TestScreenFit)
 #include "tst_screenfit.moc"

@@ -4,15 +4,15 @@
 #include "settings/settings.h"
 #include "settings/typedsettingsfile.h"
 
-#include <QtTest>
+#include "tests/support/plantedentry.h"
+#include "tests/support/selfaschild.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QtTest>
 
 namespace {
 
 const char writerVariable[] = "VELUMO_SETTINGS_WRITER";
+const char userVariable[] = "VELUMO_SETTINGS_USER";
 
 void nameTheApplication()
 {
@@ -177,44 +177,32 @@ private slots:
         }
     }
 
-    // Anything but a regular file at the store's path is not read and not replaced: the values
-    // live in memory for the run.
+    // Anything but a regular file at the store's path or at its lock leaves the defaults: the values
+    // live in memory for the run, and what is there stays. The store is used in a child process,
+    // which waits for ever where the rule is missing (reading a FIFO, or taking a lock that can
+    // neither be made nor judged stale).
     void storeThatIsNotAFileIsNotRead_data()
     {
-        QTest::addColumn<QString>("plant");
-        QTest::newRow("FIFO") << "fifo";
-        QTest::newRow("folder") << "folder";
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("kind");
+        const QString lock = storePath() + ".lock";
+        QTest::newRow("FIFO") << storePath() << int(PlantedEntry::Fifo);
+        QTest::newRow("folder") << storePath() << int(PlantedEntry::Folder);
+        QTest::newRow("FIFO at the lock") << lock << int(PlantedEntry::Fifo);
+        QTest::newRow("folder at the lock") << lock << int(PlantedEntry::Folder);
+        QTest::newRow("dangling link at the lock") << lock << int(PlantedEntry::DanglingLink);
     }
     void storeThatIsNotAFileIsNotRead()
     {
-        QFETCH(QString, plant);
-        const QByteArray path = QFile::encodeName(storePath());
-        QVERIFY(::unlink(path.constData()) == 0 || errno == ENOENT);
-        int writer = -1;
-        if (plant == "fifo") {
-            QVERIFY(::mkfifo(path.constData(), 0600) == 0);
-            // A writer held open lets a reading open return at once, should anything try one.
-            writer = ::open(path.constData(), O_RDWR | O_NONBLOCK);
-            QVERIFY(writer >= 0);
-        } else {
-            QVERIFY(::mkdir(path.constData(), 0700) == 0);
-        }
+        QFETCH(QString, where);
+        QFETCH(int, kind);
+        // A value the store's own file holds, which a refused lock keeps from being read.
+        Settings().set("PluginWindowPos", QPoint(7, 8));
+        const PlantedEntry planted(where, PlantedEntry::Kind(kind));
+        QVERIFY(planted.made());
 
-        {
-            Settings settings;
-            QCOMPARE(settings.get("PluginWindowPos", "default"), QVariant("default"));
-            settings.set("PluginWindowPos", QPoint(4, 5));
-            QCOMPARE(settings.get("PluginWindowPos", "default"), QVariant(QPoint(4, 5)));
-        }
-        struct stat info;
-        QVERIFY(::stat(path.constData(), &info) == 0);
-        QCOMPARE(S_ISFIFO(info.st_mode), plant == "fifo");
-        QCOMPARE(S_ISDIR(info.st_mode), plant == "folder");
-        QCOMPARE(Settings().get("PluginWindowPos", "default"), QVariant("default"));
-
-        if (writer >= 0)
-            ::close(writer);
-        QVERIFY(plant == "fifo" ? ::unlink(path.constData()) == 0 : ::rmdir(path.constData()) == 0);
+        QCOMPARE(runSelfAsChild(userVariable, QString()), 0);
+        QVERIFY(planted.isIntact());
     }
 };
 
@@ -229,6 +217,14 @@ int main(int argc, char **argv)
             settings.set(value.key(), *value);
         settings.set("flag", true);
         return 0;
+    }
+    if (qEnvironmentVariableIsSet(userVariable)) {
+        // Sees the defaults, keeps what it is given for as long as it lives, and ends.
+        Settings settings;
+        if (settings.get("PluginWindowPos", "default") != QVariant("default"))
+            return 1;
+        settings.set("PluginWindowPos", QPoint(4, 5));
+        return settings.get("PluginWindowPos", "default") == QVariant(QPoint(4, 5)) ? 0 : 2;
     }
     TestSettings test;
     return QTest::qExec(&test, argc, argv);

@@ -10,6 +10,8 @@
 #include <QQuickWidget>
 #include <QtTest>
 
+#include <climits>
+
 namespace {
 
 void startIn(const QString &option)
@@ -108,6 +110,17 @@ private slots:
                                                 << "InstallerWindowPos" << QPoint(120, 20) << QPoint(120, 20);
         QTest::newRow("off every screen") << ""
                                           << "InstallerWindowPos" << QPoint(5000, 5000) << QPoint(75, 100);
+        // Stored positions at the ends of int, where the window's rectangle would overflow.
+        QTest::newRow("largest int") << "--pipe=x"
+                                     << "PluginWindowPos" << QPoint(INT_MAX, INT_MAX) << QPoint(75, 100);
+        QTest::newRow("largest int, installer")
+                << ""
+                << "InstallerWindowPos" << QPoint(INT_MAX, 20) << QPoint(75, 100);
+        QTest::newRow("smallest int") << ""
+                                      << "InstallerWindowPos" << QPoint(INT_MIN, INT_MIN) << QPoint(75, 100);
+        QTest::newRow("just below the largest int")
+                << "--pipe=x"
+                << "PluginWindowPos" << QPoint(INT_MAX - 600, INT_MAX - 300) << QPoint(75, 100);
     }
     void positionPerMode()
     {

@@ -39,21 +39,27 @@ Item {
             return item.mapToItem(root, 0, item.baselineOffset).y
         }
 
+        // Units too long for the line end in an ellipsis inside it; the caption and the number stay.
         function test_oneBaseline_data() {
+            var hundred = Array(101).join("m")
             return [
-                { tag: "2.0", version: "2.0" },
-                { tag: "2.1", version: "2.1" }
+                { tag: "2.0", version: "2.0", units: "mm", cut: false },
+                { tag: "2.1", version: "2.1", units: "mm", cut: false },
+                { tag: "2.0, a hundred characters", version: "2.0", units: hundred, cut: true },
+                { tag: "2.1, a hundred characters", version: "2.1", units: hundred, cut: true }
             ]
         }
 
         function test_oneBaseline(data) {
-            var control = create(data.version, "LabelNumericField", "title: \"Top diameter\"; units: \"mm\"")
+            var control = create(data.version, "LabelNumericField", "title: \"Top diameter\"; units: \"" + data.units + "\"")
             var units = findChild(control, "units")
             compare(control.numericField.text, "10.00")
             compare(baseline(control.numericField), baseline(control.label))
             compare(baseline(units.item), baseline(control.label))
+            verify(control.numericField.x >= control.label.width)
             verify(units.x >= control.numericField.x + control.numericField.width)
             compare(units.x + units.width, control.width)
+            compare(findChild(control, "unitsText").truncated, data.cut)
 
             control.units = ""
             compare(units.width, 0)

@@ -163,6 +163,49 @@ Item {
             compare(screens.fetchedUrls().indexOf(unitImage), -1)
         }
 
+        // A unit's name comes from the plug-in and may be long: it is cut short with an ellipsis, so the
+        // page keeps to the window and both buttons stay inside it, whole and usable. The document's
+        // own units show whole, as wide as their text.
+        function test_longUnitNameKeepsTheButtonsInside_data() {
+            var words = ""
+            while (words.length < 100)
+                words += "millimetre "
+            return [
+                { tag: "millimetres", unit: "mm", whole: true },
+                { tag: "centimetres", unit: "cm", whole: true },
+                { tag: "inches", unit: "in", whole: true },
+                { tag: "points", unit: "pt", whole: true },
+                { tag: "a hundred characters", unit: words.slice(0, 100), whole: false },
+                { tag: "a hundred characters without a break", unit: Array(101).join("m"), whole: false }
+            ]
+        }
+        function test_longUnitNameKeepsTheButtonsInside(data) {
+            fake.unitName = data.unit
+            load()
+            compare(fake.window.calls, ["resize 600 430"])
+            var inside = function(shown, what) {
+                var corner = shown.mapToItem(screen, 0, 0)
+                verify(shown.visible && shown.width > 0, what)
+                verify(corner.x >= 0 && corner.x + shown.width <= screen.width, what + " at x " + corner.x)
+                verify(corner.y >= 0 && corner.y + shown.height <= screen.height, what + " at y " + corner.y)
+            }
+            var units = ["labelWidth", "labelHeight", "circumference"].map(function(line) {
+                return findChild(item(line), "unit")
+            })
+            units.push(findChild(item("diameterTop"), "unitsText"), findChild(item("diameterBottom"), "unitsText"))
+            for (var i = 0; i < units.length; ++i) {
+                inside(units[i], "unit " + i)
+                compare(units[i].textFormat, Text.PlainText)
+                compare(units[i].truncated, !data.whole)
+            }
+            inside(item("diameterTop").numericField, "top diameter field")
+            inside(item("alignment"), "alignment")
+            inside(item("cancel"), "Cancel")
+            inside(item("commit"), "Commit")
+            mouseClick(item("commit"))
+            compare(callsAfterLoad(), ["commit", "quit"])
+        }
+
         function test_endingTheRun_data() {
             return [
                 { tag: "commit", button: "commit", succeeds: true, calls: ["commit", "quit"] },

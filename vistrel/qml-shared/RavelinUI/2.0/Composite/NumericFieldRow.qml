@@ -27,7 +27,7 @@ Item {
 
     property real __captionY: 0
     property color __unitsColor: enabled ? "#9198A7" : "#BABCC2"
-    readonly property real __unitsWidth: unitsPart.width
+    readonly property real __unitsWidth: unitsPart.naturalWidth
 
     // The field accepted its text.
     signal accepted()
@@ -62,5 +62,6 @@ Item {
         caption: label
         field: field
         color: control.__unitsColor
+        maximumWidth: Math.max(0, control.width - label.width - field.width)
     }
 }

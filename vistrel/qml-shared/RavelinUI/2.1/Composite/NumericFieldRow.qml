@@ -28,7 +28,7 @@ Item {
 
     property real __captionY: 0
     property color __unitsColor: enabled ? Theme.gLabelColor : "#BABCC2"
-    readonly property real __unitsWidth: unitsPart.width
+    readonly property real __unitsWidth: unitsPart.naturalWidth
 
     // The field accepted its text.
     signal accepted()
@@ -64,5 +64,6 @@ Item {
         caption: label
         field: field
         color: control.__unitsColor
+        maximumWidth: Math.max(0, control.width - label.width - field.width)
     }
 }
