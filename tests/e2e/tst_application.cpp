@@ -15,7 +15,6 @@
 
 #include <QtTest>
 
-
 #include <csignal>
 #include <fcntl.h>
 #include <thread>
