@@ -47,14 +47,17 @@ QString desktopFolder()
 }
 
 // The file the remembered paths are kept in: "<organisation>/<application>.conf" in the user's
-// configuration folder, the application's native settings file. When it or its lock is not a
+// configuration folder, the application's native settings file, named as QSettings names it (for a
+// program without an organisation name, under "Unknown Organization"). When it or its lock is not a
 // regular file, nothing is read from it or written to it (once said in the log), and what is
 // remembered lasts as long as the QSettings object.
 QString lastPathsFile()
 {
+    QString organisation = QCoreApplication::organizationName();
+    if (organisation.isEmpty())
+        organisation = QStringLiteral("Unknown Organization");
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/'
-                         + QCoreApplication::organizationName() + '/' + QCoreApplication::applicationName()
-                         + QStringLiteral(".conf");
+                         + organisation + '/' + QCoreApplication::applicationName() + QStringLiteral(".conf");
     const UsableSettingsFile usable = usableSettingsFile(path);
     static bool told = false;
     if (!usable.refused.isEmpty() && !told) {

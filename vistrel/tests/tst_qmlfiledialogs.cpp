@@ -6,6 +6,7 @@
 #include "vistrel/qmlwidget.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -24,6 +25,7 @@ private slots:
     void makePathKey();
     void networkPathsAreNotRemembered_data();
     void networkPathsAreNotRemembered();
+    void rememberedWithoutAnOrganisation();
     void unusableSettingsFileHoldsNothingUp_data();
     void unusableSettingsFileHoldsNothingUp();
     void filterTexts_data();
@@ -135,6 +137,24 @@ void TestQmlFileDialogs::networkPathsAreNotRemembered()
     QCOMPARE(QmlFileDialogs::loadLastPath("Models (*.dae)", QString()), remembered ? path : QString());
     QCOMPARE(QmlFileDialogs::loadLastPath("Models (*.dae)", "/given.dae"), QStringLiteral("/given.dae"));
     QCOMPARE(storedKeys(), remembered ? QStringList { "path/13148" } : QStringList());
+}
+
+// A program that sets no organisation name keeps its paths in the file QSettings gives it, so what
+// it remembered before is still there.
+void TestQmlFileDialogs::rememberedWithoutAnOrganisation()
+{
+    QCoreApplication::setOrganizationName(QString());
+    const auto renamed = qScopeGuard(nameTheApplication);
+    QSettings qtsOwn(QString(), QCoreApplication::applicationName());
+    qtsOwn.clear();
+    qtsOwn.setValue(QmlFileDialogs::makePathKey("Models (*.dae)"), "/before/scene.dae");
+    qtsOwn.sync();
+
+    QCOMPARE(QmlFileDialogs::loadLastPath("Models (*.dae)", QString()), QString("/before/scene.dae"));
+    QmlFileDialogs::saveLastPath("Images (*.png)", "/after/picture.png");
+    qtsOwn.sync();
+    QCOMPARE(qtsOwn.value(QmlFileDialogs::makePathKey("Images (*.png)")).toString(),
+             QString("/after/picture.png"));
 }
 
 // A FIFO at the remembered paths' file, or anything but a regular file at its lock, holds no dialog
