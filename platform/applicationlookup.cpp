@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
+#include <limits>
+#include <map>
 #include <sstream>
 #include <sys/stat.h>
 #include <utility>
@@ -28,12 +29,17 @@ struct Walk
 {
     const std::vector<std::string> &identifiers;
     const RefusedBundle &refused;
-    // The bundles read so far, by what they are on disk, so that no spelling reads one twice.
-    std::set<std::pair<dev_t, ino_t>> seen;
+    // The bundles read so far, by what they are on disk, so that no path reads one twice, each with
+    // its place in `found`, or `notFound` when it is no application looked for.
+    std::map<std::pair<dev_t, ino_t>, std::size_t> seen;
     std::vector<FoundApplication> found;
 };
 
-void collectBundles(const fs::path &folder, int depth, const std::string &applicationFolder, Walk &walk)
+constexpr std::size_t notFound = std::numeric_limits<std::size_t>::max();
+
+// `link` is the first symbolic link passed on the way to `folder`, empty when none was.
+void collectBundles(const fs::path &folder, int depth, const std::string &applicationFolder,
+                    const std::string &link, Walk &walk)
 {
     std::error_code error;
     std::vector<fs::path> entries;
@@ -44,20 +50,36 @@ void collectBundles(const fs::path &folder, int depth, const std::string &applic
         struct stat status;
         if (::stat(entry.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
             continue;
+        struct stat own;
+        const bool isLink = ::lstat(entry.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
+        const std::string entryLink = link.empty() && isLink ? entry.string() : link;
         if (!isBundleName(entry.filename().string())) {
             if (depth > 1)
-                collectBundles(entry, depth - 1, applicationFolder, walk);
+                collectBundles(entry, depth - 1, applicationFolder, entryLink, walk);
             continue;
         }
-        if (!walk.seen.insert({ status.st_dev, status.st_ino }).second)
+        const auto [seen, first] = walk.seen.emplace(std::make_pair(status.st_dev, status.st_ino), notFound);
+        if (!first) {
+            // Reached again: a path without a link takes the place of one through a link, as the
+            // installer follows no link, and beside a link to the bundle lies another folder.
+            if (seen->second != notFound && entryLink.empty() && !walk.found[seen->second].link.empty()) {
+                FoundApplication &listed = walk.found[seen->second];
+                listed.path = entry.string();
+                listed.folder = applicationFolder;
+                listed.link.clear();
+            }
             continue;
+        }
         const BundleInfo info(entry.string());
         if (!info.refusal().empty() && walk.refused)
             walk.refused(entry.string(), info.refusal());
         const std::string identifier = info.string("CFBundleIdentifier");
-        if (std::find(walk.identifiers.begin(), walk.identifiers.end(), identifier) != walk.identifiers.end())
-            walk.found.push_back(
-                    { entry.string(), applicationFolder, identifier, info.string("CFBundleVersion") });
+        if (std::find(walk.identifiers.begin(), walk.identifiers.end(), identifier)
+            != walk.identifiers.end()) {
+            seen->second = walk.found.size();
+            walk.found.push_back({ entry.string(), applicationFolder, identifier,
+                                   info.string("CFBundleVersion"), entryLink });
+        }
     }
 }
 
@@ -82,7 +104,7 @@ std::vector<FoundApplication> applicationsForBundleIdentifiers(const std::vector
 {
     Walk walk { identifiers, refused, {}, {} };
     for (const std::string &folder : folders)
-        collectBundles(folder, 2, folder, walk);
+        collectBundles(folder, 2, folder, {}, walk);
     const auto rank = [&identifiers](const FoundApplication &application) {
         return std::find(identifiers.begin(), identifiers.end(), application.identifier)
                - identifiers.begin();

@@ -25,15 +25,20 @@ struct FoundApplication
     std::string identifier;
     // Its CFBundleVersion; empty when it has none.
     std::string version;
+    // The first symbolic link on the way from the application folder to the bundle, the bundle
+    // itself included; empty when there is none. The application folder itself is taken as named.
+    std::string link;
 };
 
 // The "*.app" folders with a Contents/Info.plist whose CFBundleIdentifier is exactly one of
 // `identifiers`, found in each folder and in its subfolders one level down (a bundle is not looked
 // into). Those of the first identifier come first, then those of the next; for each, the folders in
 // the order given and the entries of each folder by name. Each bundle is read once: a bundle reached
-// again (a folder named twice, or a folder and one inside it) is the same application, listed where
-// it was first reached. A folder that cannot be read adds nothing, nor does a bundle whose Info.plist
-// is refused, which `refused` is told of.
+// again (a folder named twice, a folder and one inside it, a link to a folder or to the bundle) is
+// the same application, listed once, in the place where it was first reached, under the first path
+// that passes no link, or, when every path to it passes one, under the first path. A folder that
+// cannot be read adds nothing, nor does a bundle whose Info.plist is refused, which `refused` is told
+// of.
 std::vector<FoundApplication> applicationsForBundleIdentifiers(const std::vector<std::string> &identifiers,
                                                                const std::vector<std::string> &folders,
                                                                const RefusedBundle &refused = {});

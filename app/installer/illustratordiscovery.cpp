@@ -1,7 +1,8 @@
 #include "installer/illustratordiscovery.h"
 
-#include "installer/folderidentity.h"
 #include "installer/pluginbuilds.h"
+#include "installer/pluginfolder.h"
+#include "installer/pluginpathidentity.h"
 #include "platform/applicationlookup.h"
 #include "platform/bundleinfo.h"
 #include "platform/nativestring.h"
@@ -35,19 +36,20 @@ void logError(const QString &line)
     logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << line;
 }
 
-IllustratorInstallation installationAt(const std::string &bundle, const std::string &identifier,
-                                       const std::string &version, const QString &applicationFolder)
+IllustratorInstallation installationAt(const platform::FoundApplication &found)
 {
+    const std::string &bundle = found.path;
     IllustratorInstallation installation;
     installation.name = fromPlatform(platform::bundleDisplayName(bundle));
-    if (identifier == betaIdentifier && !installation.name.contains("Beta"))
+    if (found.identifier == betaIdentifier && !installation.name.contains("Beta"))
         installation.name += " (Beta)";
-    installation.majorVersion = platform::integerValue(version);
+    installation.majorVersion = platform::integerValue(found.version);
     installation.appPath = fromPlatform(bundle);
     installation.pluginPath = QDir::toNativeSeparators(QFileInfo(installation.appPath).path()
                                                        + "/Plug-ins.localized/velumo.aip");
     installation.installed = somethingAt(installation.pluginPath);
-    installation.applicationFolder = applicationFolder;
+    installation.applicationFolder = fromPlatform(found.folder);
+    installation.linkOnTheWay = fromPlatform(found.link);
     return installation;
 }
 
@@ -60,19 +62,29 @@ void addInstallation(const platform::FoundApplication &found, QVector<Illustrato
         logError(" - Skipping '" + fromPlatform(found.path) + "': its path is not valid UTF-8");
         return;
     }
-    const IllustratorInstallation installation
-            = installationAt(found.path, found.identifier, found.version, fromPlatform(found.folder));
+    const IllustratorInstallation installation = installationAt(found);
     installations.append(installation);
     logInformation(" - Found '" + installation.name + "' at '" + installation.appPath + "', major version is "
                    + QString::number(installation.majorVersion)
                    + ", original was: " + fromPlatform(found.version));
 }
 
-// Whether `a` rather than `b` decides the build for the plug-in folder they share: a version the
-// plug-in is built for before any other, so that an unsupported host hides no supported one, then
-// the newer version.
-bool decidesBefore(const IllustratorInstallation &a, const IllustratorInstallation &b)
+// An installation whose plug-in path the privileged child acts on: no link between the application
+// folder and the bundle or its plug-ins folder.
+bool acceptedByTheChild(const IllustratorInstallation &installation)
 {
+    return PluginFolder(installation).state() != PluginFolder::State::Refused;
+}
+
+// Whether `a` rather than `b` decides the build for the plug-in folder they share: one whose plug-in
+// path the child acts on before one it refuses, so that a link to a host's folder hides no host;
+// then a version the plug-in is built for before any other, so that an unsupported host hides no
+// supported one; then the newer version.
+bool decidesBefore(const IllustratorInstallation &a, bool aAccepted, const IllustratorInstallation &b,
+                   bool bAccepted)
+{
+    if (aAccepted != bAccepted)
+        return aAccepted;
     const bool aBuilt = !pluginSuffixForVersion(a.majorVersion).isNull();
     const bool bBuilt = !pluginSuffixForVersion(b.majorVersion).isNull();
     if (aBuilt != bBuilt)
@@ -80,19 +92,22 @@ bool decidesBefore(const IllustratorInstallation &a, const IllustratorInstallati
     return a.majorVersion > b.majorVersion;
 }
 
-// One installation per plug-in folder: where several hosts share one, there is one plug-in for all
-// of them, and one entry may neither link it for one host while another entry removes it, nor link
-// it twice. The host that decides the build is kept in its place; the others are logged.
+// One installation per plug-in folder: where several hosts share one, because their bundles lie in
+// one folder or their plug-ins folders are one folder on disk, there is one plug-in for all of them,
+// and one entry may neither link it for one host while another entry removes it, nor link it twice.
+// The host that decides the build is kept in its place; the others are logged.
 QVector<IllustratorInstallation> onePerPluginFolder(const QVector<IllustratorInstallation> &found)
 {
     QVector<QString> identities;
+    QVector<bool> accepted;
     QHash<QString, int> deciding;
     for (int i = 0; i < found.size(); ++i) {
-        identities << folderIdentity(QFileInfo(found[i].appPath).path());
+        identities << pluginPathIdentity(found[i].pluginPath);
+        accepted << acceptedByTheChild(found[i]);
         const auto kept = deciding.find(identities[i]);
         if (kept == deciding.end())
             deciding.insert(identities[i], i);
-        else if (decidesBefore(found[i], found[*kept]))
+        else if (decidesBefore(found[i], accepted[i], found[*kept], accepted[*kept]))
             *kept = i;
     }
     QVector<IllustratorInstallation> installations;

@@ -16,4 +16,7 @@ struct IllustratorInstallation
     bool installed = false;
     // The application folder the bundle was found in, as it was named to the discovery.
     QString applicationFolder;
+    // The first symbolic link between the application folder and the bundle, the bundle itself
+    // included; empty when the bundle was reached without one.
+    QString linkOnTheWay;
 };

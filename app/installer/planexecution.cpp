@@ -1,16 +1,15 @@
 #include "installer/planexecution.h"
 
-#include "installer/folderidentity.h"
 #include "installer/illustratordiscovery.h"
 #include "installer/installationplan.h"
 #include "installer/pluginbuilds.h"
 #include "installer/pluginfolder.h"
+#include "installer/pluginpathidentity.h"
 #include "platform/regularfile.h"
 #include "toolbox/log/logger.h"
 #include "toolbox/log/logstream.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
 #include <QVariantMap>
 
@@ -93,24 +92,6 @@ bool removeLink(const PluginFolder &folder, const QString &symlink)
     return true;
 }
 
-// The first plug-in path the plan names a second time, null when it names each once. Two entries
-// for one plug-in would undo each other's step, or link it twice. Paths are compared by the folder
-// that would hold the plug-in as it is on disk, so that two spellings of one folder count as one,
-// and as texts where that folder cannot be looked at.
-QString pluginPathNamedTwice(const QVariantList &plan)
-{
-    QSet<QString> named;
-    for (const QVariant &entry : plan) {
-        const QString symlink = entry.toMap().value("symlink").toString();
-        const QFileInfo info(symlink);
-        const QString plugin = folderIdentity(info.path()) + ", " + info.fileName();
-        if (named.contains(plugin))
-            return symlink;
-        named.insert(plugin);
-    }
-    return {};
-}
-
 } // namespace
 
 int runPlanFile(const QString &planPath, const InstallerLocations &locations)
@@ -134,11 +115,6 @@ int runPlanFile(const QString &planPath, const InstallerLocations &locations)
         logError(" - Error: Can't read the installation plan");
         return 2;
     }
-    const QString twice = pluginPathNamedTwice(*plan);
-    if (!twice.isNull()) {
-        logError(" - Error: The installation plan names '" + twice + "' twice");
-        return 2;
-    }
     return executePlan(*plan, findIllustratorInstallations(locations.applicationFolders),
                        locations.extensionsFolder);
 }
@@ -154,14 +130,23 @@ int executePlan(const QVariantList &plan, const QVector<IllustratorInstallation>
     }
     logInformation("Processing according to the plan");
     int errors = 0;
+    // The plug-in paths named so far. A second entry for one would undo the first one's step, or
+    // link the plug-in twice; it is compared by where it lies on disk, so no other spelling passes.
+    QSet<QString> named;
     for (const QVariant &entry : plan) {
         const QVariantMap map = entry.toMap();
         const QString symlink = map.value("symlink").toString();
         const QString target = map.value("target").toString();
         const bool enabled = map.value("enabled").toBool();
         QString refusal;
-        const IllustratorInstallation *installation
-                = installationFor(symlink, target, enabled, installations, extensionsFolder, refusal);
+        const IllustratorInstallation *installation = nullptr;
+        const QString identity = pluginPathIdentity(symlink);
+        if (named.contains(identity))
+            refusal = "an earlier entry of the plan names the same plug-in path";
+        else
+            installation
+                    = installationFor(symlink, target, enabled, installations, extensionsFolder, refusal);
+        named.insert(identity);
         std::optional<PluginFolder> folder;
         if (installation) {
             folder.emplace(*installation);

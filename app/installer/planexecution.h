@@ -11,13 +11,14 @@
 // of an installation the child found itself and, to install, its target is this application's build
 // for that installation. Nor does it trust the disk: it acts only inside that installation's own
 // plug-ins folder, reached without following a link (see PluginFolder), and refuses the entry when
-// a folder on the way is a link. One thread, no event loop.
+// a folder on the way is a link. An entry naming a plug-in path that an earlier entry named, however
+// spelled, is refused, so that no entry undoes another's step. One thread, no event loop.
 //
 // Exit statuses: 0 every step succeeded, 1 some step failed or was refused, 2 the plan file is
-// missing or unreadable, or the plan names one plug-in path twice.
+// missing or unreadable.
 
 // Reads the plan file at `planPath`, which must be a regular file and not a link, and carries it
-// out; a plan that names one plug-in path twice is refused as a whole before any step.
+// out.
 int runPlanFile(const QString &planPath, const InstallerLocations &locations = {});
 
 // Carries out `plan` on the installations found, with `extensionsFolder` holding the builds.

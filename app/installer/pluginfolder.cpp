@@ -8,8 +8,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+QString refusalOf(const QString &path)
+{
+    return "'" + path + "' is a symbolic link or not a folder";
+}
+
+} // namespace
+
 PluginFolder::PluginFolder(const IllustratorInstallation &installation)
 {
+    if (!installation.linkOnTheWay.isEmpty()) {
+        state_ = State::Refused;
+        problem_ = refusalOf(installation.linkOnTheWay);
+        return;
+    }
+
     // The plug-in path lies below the application folder: the folders between, then the plug-in.
     const QString folder = installation.applicationFolder;
     QStringList names = QDir::fromNativeSeparators(installation.pluginPath)
@@ -42,7 +57,7 @@ PluginFolder::PluginFolder(const IllustratorInstallation &installation)
     case ELOOP:
     case ENOTDIR:
         state_ = State::Refused;
-        problem_ = "'" + reached + "' is a symbolic link or not a folder";
+        problem_ = refusalOf(reached);
         break;
     default:
         state_ = State::Failed;

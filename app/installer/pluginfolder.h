@@ -6,7 +6,9 @@
 
 // The privileged child's hold on an installation's "Plug-ins.localized" folder. The folder is
 // reached from the application folder the installation was found in, one folder at a time, never
-// through a symbolic link, and the plug-in is made and removed relative to the folder held open.
+// through a symbolic link, and the plug-in is made and removed relative to the folder held open. An
+// installation whose bundle was reached through a link has no plug-ins folder of its own: the
+// folder beside the link is another's.
 // Whoever may write into an application folder can replace a folder on the way by a link at any
 // moment; this way no such link leads the child into a folder other than the installation's own.
 // The plug-in itself is never followed either: a link there is removed as a link, and a folder

@@ -73,6 +73,59 @@ private slots:
                                first.path() + "/Beta.app in " + first.path() + ": org.example.beta 3.0b1" }));
     }
 
+    // A bundle reached both through a link and without one is listed under the path without, in the
+    // place where it was first reached; one that every path reaches through a link is listed under
+    // the first, with the first link on the way. The application folder itself is taken as named.
+    void linksOnTheWay_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("linkedFolder");
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("linkOnTheWay");
+        QTest::newRow("a link to its folder, sorting first") << "A Link"
+                                                             << "%F/Real" << false << "%F/Real/X.app"
+                                                             << "";
+        QTest::newRow("a link to it, sorting first") << "A.app"
+                                                     << "%F/Real/X.app" << false << "%F/Real/X.app"
+                                                     << "";
+        QTest::newRow("only through a link to its folder") << "A Link"
+                                                           << "%O/Real" << false << "%F/A Link/X.app"
+                                                           << "%F/A Link";
+        QTest::newRow("only through a link to it") << "A.app"
+                                                   << "%O/Real/X.app" << false << "%F/A.app"
+                                                   << "%F/A.app";
+        QTest::newRow("an application folder that is a link") << ""
+                                                              << "" << true << "%L/Real/X.app"
+                                                              << "";
+    }
+    void linksOnTheWay()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(bool, linkedFolder);
+        QFETCH(QString, listed);
+        QFETCH(QString, linkOnTheWay);
+        QTemporaryDir folder, outside;
+        const QString f = folder.path(), linkToFolder = outside.path() + "/applications";
+        makeBundle((target.startsWith("%O") ? outside.path() : f) + "/Real/X.app", "org.example.app");
+        makeBundle(f + "/B.app", "org.example.app");
+        QVERIFY(QFile::link(f, linkToFolder));
+        for (QString *path : { &target, &listed, &linkOnTheWay })
+            path->replace("%F", f).replace("%O", outside.path()).replace("%L", linkToFolder);
+        if (!link.isEmpty())
+            QVERIFY(QFile::link(target, f + "/" + link));
+
+        QStringList actual;
+        for (const platform::FoundApplication &bundle : platform::applicationsForBundleIdentifiers(
+                     { "org.example.app" }, { (linkedFolder ? linkToFolder : f).toStdString() }))
+            actual << QString::fromStdString(bundle.path + " (" + bundle.link + ")");
+        const QString b = (linkedFolder ? linkToFolder : f) + "/B.app ()";
+        const QString x = listed + " (" + linkOnTheWay + ")";
+        const QStringList expected = link.isEmpty() ? QStringList { b, x } : QStringList { x, b };
+        QCOMPARE(actual, expected);
+    }
+
     // An Info.plist that is not a regular file of at most a mebibyte, or a link, is refused without
     // blocking or reading on, once per bundle even in a folder named twice, and the bundles beside it
     // are still found.

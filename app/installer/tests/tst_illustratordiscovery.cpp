@@ -145,8 +145,9 @@ private slots:
     }
 
     // One discovery opens each bundle's Info.plist once, whatever its identifier and however many
-    // of the folders searched reach it, so that files planted there cost one read each, not one for
-    // each identifier and each way to them. The kernel counts the opens.
+    // of the folders searched, or links to its folder or to it, reach it, so that files planted there
+    // cost one read each, not one for each identifier and each way to them. The kernel counts the
+    // opens.
     void eachInfoPlistReadOnce()
     {
         QTemporaryDir apps;
@@ -158,6 +159,8 @@ private slots:
         QVERIFY(makeHostBundle(bundles[1], betaIdentifier, "25.3"));
         QVERIFY(makeHostBundle(bundles[2], "com.example.other", "25.0"));
         QVERIFY(makeHostBundle(bundles[3], releaseIdentifier, QString()));
+        QVERIFY(QFile::link(a + "/Illustrator 2021", a + "/AI 2021"));
+        QVERIFY(QFile::link(bundles[0], a + "/AI.app"));
         OpenCounter opens;
         for (const QString &bundle : bundles)
             QVERIFY(opens.watch(bundle + "/Contents/Info.plist"));

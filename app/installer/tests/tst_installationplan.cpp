@@ -86,8 +86,13 @@ private slots:
     {
         QTest::addColumn<QVector<IllustratorInstallation>>("installations");
         QTest::addColumn<QByteArray>("bytes");
-        IllustratorInstallation ticked { "Adobe Illustrator", 25, "/Applications/x.app", symlink, true,
-                                         "/Applications" };
+        IllustratorInstallation ticked;
+        ticked.name = "Adobe Illustrator";
+        ticked.majorVersion = 25;
+        ticked.appPath = "/Applications/x.app";
+        ticked.pluginPath = symlink;
+        ticked.installed = true;
+        ticked.applicationFolder = "/Applications";
         IllustratorInstallation unticked = ticked;
         unticked.installed = false;
         QTest::newRow("empty") << QVector<IllustratorInstallation>() << QByteArray(4, '\0');

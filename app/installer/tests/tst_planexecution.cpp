@@ -352,22 +352,15 @@ private slots:
         if (throughALink)
             QVERIFY(QFile::link(pipe, path));
 
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(PLAN_CHILD, { "--install-plugins=" + path, "--application-folders=" + apps->path() });
-        const bool ended = child.waitForFinished(60000);
-        if (!ended) {
-            child.kill();
-            child.waitForFinished();
-        }
-        QVERIFY2(ended, "the child waits for the named pipe");
-        QCOMPARE(child.exitCode(), 2);
-        const QString output = QString::fromUtf8(child.readAll());
-        QVERIFY2(output.split('\n').contains(" - Error: Can't open file"), qPrintable(output));
+        const ChildRun run = runChild("--install-plugins=" + path);
+        QVERIFY2(run.ended, "the child waits for the named pipe");
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.lines.contains(" - Error: Can't open file"), qPrintable(run.lines.join('\n')));
     }
 
-    // A plan that names one plug-in path twice would undo its own step or link the plug-in twice:
-    // the child refuses it as a whole before any step, however the second entry spells the path.
+    // Of the entries naming one plug-in path, however spelled, the first is carried out and each
+    // later one is refused alone and counted, so that none undoes another's step; the entries around
+    // them are carried out. Through the child, linking the build's real plug-in builds.
     void pluginPathNamedTwice_data()
     {
         QTest::addColumn<QString>("second");
@@ -387,18 +380,29 @@ private slots:
         QFETCH(bool, firstEnabled);
         QFETCH(bool, secondEnabled);
         second.replace("%A", apps->path()).replace("%O", outside->path());
+        const QString builds = QString(VELUMO_EXTENSIONS_DIR) + "/velumo-";
         const QString link = installationIn("Illustrator 2021").pluginPath;
+        const QString link16 = installationIn("Illustrator CS6").pluginPath;
+        const QString link24 = installationIn("Illustrator 2020").pluginPath;
         QVERIFY(QFile::link(QFileInfo(link).path(), outside->path() + "/plug-ins"));
-        QVERIFY(QFile::link(extensions + "/velumo-cs6.aip", link));
-        const QString plan = planFile({ entry(link, extensions + "/velumo-2021.aip", firstEnabled),
-                                        entry(second, extensions + "/velumo-2020.aip", secondEnabled) });
-        const QStringList before = snapshot({ apps->path(), outside->path() });
+        QVERIFY(QFile::link(builds + "cs6.aip", link));
+        const QString plan = planFile({ entry(link, builds + "2021.aip", firstEnabled),
+                                        entry(link16, builds + "cs6.aip", true),
+                                        entry(second, builds + "2021.aip", secondEnabled),
+                                        entry(link24, builds + "2020.aip", true) });
 
-        const LogTail log;
-        QCOMPARE(runPlanFile(plan, locations), 2);
-        QCOMPARE(snapshot({ apps->path(), outside->path() }), before);
-        QCOMPARE(log.lines(),
-                 QStringList { "ERROR:  - Error: The installation plan names '" + second + "' twice" });
+        const ChildRun run = runChild("--install-plugins=" + plan);
+        QCOMPARE(run.status, 1);
+        if (firstEnabled)
+            QCOMPARE(QFileInfo(link).symLinkTarget(), builds + "2021.aip");
+        else
+            QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(link16).symLinkTarget(), builds + "cs6.aip");
+        QCOMPARE(QFileInfo(link24).symLinkTarget(), builds + "2020.aip");
+        QCOMPARE(run.lines.filter("Refusing"),
+                 QStringList { "ERROR: Refusing " + second + " -> " + builds
+                               + "2021.aip: an earlier entry of the plan names the same plug-in path" });
+        QVERIFY(run.lines.contains("Installation done. Number of errors: 1"));
     }
 
     // The plan the window writes for what it found, read back and carried out by the child.
@@ -455,6 +459,30 @@ private slots:
         for (const QString &refused : refusals)
             QCOMPARE(lines.count("ERROR:  - Skipping '" + a + "/" + refused), 1);
         QCOMPARE(lines.filter("Found").size(), 5);
+    }
+
+    // A link to a bundle that no path without a link reaches is listed, but the folder holding the
+    // link is not the host's: nothing is made or removed there.
+    void bundleOnlyThroughALink()
+    {
+        const QString bundle = outside->path() + "/Adobe Illustrator.app";
+        QVERIFY(makeHostBundle(bundle, releaseIdentifier, "25.0"));
+        QVERIFY(QFile::link(bundle, apps->path() + "/AI.app"));
+        const QString link = apps->path() + "/Plug-ins.localized/velumo.aip";
+        QVERIFY(writeFile(link, "the user's own"));
+        const QString build = extensions + "/velumo-2021.aip";
+        const QString plan = planFile({ entry(link, build, true) });
+        const QStringList before = snapshot({ apps->path(), outside->path() });
+
+        const LogTail log;
+        QCOMPARE(runPlanFile(plan, locations), 1);
+        QCOMPARE(uninstallAll(locations), 1);
+        QCOMPARE(snapshot({ apps->path(), outside->path() }), before);
+        const QString refusal = ": '" + apps->path() + "/AI.app' is a symbolic link or not a folder";
+        const QStringList lines = log.lines();
+        QVERIFY2(lines.contains("ERROR: Refusing " + link + " -> " + build + refusal),
+                 qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains("ERROR: Refusing " + link + " -> " + refusal), qPrintable(lines.join('\n')));
     }
 
     void pathNotUtf8_data()
@@ -529,6 +557,27 @@ private slots:
     }
 
 private:
+    struct ChildRun
+    {
+        bool ended;
+        int status;
+        QStringList lines;
+    };
+    // Runs the child stand-in on the test's applications; one that is still at work after a minute
+    // is ended, and the run says so.
+    ChildRun runChild(const QString &option) const
+    {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(PLAN_CHILD, { option, "--application-folders=" + apps->path() });
+        const bool ended = child.waitForFinished(60000);
+        if (!ended) {
+            child.kill();
+            child.waitForFinished();
+        }
+        return { ended, child.exitCode(), QString::fromUtf8(child.readAll()).split('\n') };
+    }
+
     QString planFile(const QVariantList &plan) const
     {
         QFile file(outside->path() + "/plan");

@@ -4,6 +4,8 @@
 #include "installer/pluginbuilds.h"
 #include "installer/pluginsinstaller.h"
 
+#include <QDirIterator>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -69,67 +71,131 @@ private slots:
         QCOMPARE(changed.size(), 2);
     }
 
-    // Hosts that share one plug-in folder, and a folder reached twice, give one entry: ticked, it
-    // links the build of the newest host the plug-in is built for, whichever of them comes first.
+    // Where one plug-in folder serves several hosts (bundles in one folder, plug-ins folders that are
+    // one through a link) or one host is reached several ways (a folder named twice or inside
+    // another, a link to the folder or to the bundle), the list has one entry for it, under a path
+    // the privileged child acts on: ticked, it links the build of the newest host the plug-in is built
+    // for, whichever of them comes first, and the child's --uninstall-plugins removes it again.
     void onePluginFolderOneEntry_data()
     {
         QTest::addColumn<QStringList>("bundles");
+        QTest::addColumn<QStringList>("links");
         QTest::addColumn<QStringList>("folders");
-        QTest::addColumn<QString>("listed");
-        // Each bundle as "<path in the applications>:<identifier>:<version>".
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("linked");
+        // Each bundle as "<path in the applications>:<identifier>:<version>", each link as
+        // "<path in the applications>=<target>", each plug-in made as "<host folder>=<build key>".
         const QString release = "2021/Adobe Illustrator.app:" + releaseIdentifier + ":";
+        const QString folder2021 = "Adobe Illustrator 2021";
+        const QString bundle2021 = folder2021 + "/Adobe Illustrator.app";
         QTest::newRow("the older version first")
                 << QStringList { release + "25.0",
                                  "2021/Adobe Illustrator 2020.app:" + releaseIdentifier + ":24.1" }
-                << QStringList { "%A" } << "2021/Adobe Illustrator.app";
+                << QStringList() << QStringList { "%A" } << QStringList { "2021/Adobe Illustrator.app" }
+                << QStringList { "2021=2021" };
         QTest::newRow("the newer version first")
                 << QStringList { release + "24.1",
                                  "2021/Adobe Illustrator 2021.app:" + releaseIdentifier + ":25.0" }
-                << QStringList { "%A" } << "2021/Adobe Illustrator 2021.app";
+                << QStringList() << QStringList { "%A" } << QStringList { "2021/Adobe Illustrator 2021.app" }
+                << QStringList { "2021=2021" };
         QTest::newRow("a newer beta beside a release")
                 << QStringList { release + "24.1",
                                  "2021/Adobe Illustrator Beta.app:" + betaIdentifier + ":25.3" }
-                << QStringList { "%A" } << "2021/Adobe Illustrator Beta.app";
+                << QStringList() << QStringList { "%A" } << QStringList { "2021/Adobe Illustrator Beta.app" }
+                << QStringList { "2021=2021" };
         QTest::newRow("a version the plug-in is not built for")
                 << QStringList { release + "25.0",
                                  "2021/Adobe Illustrator 2022.app:" + releaseIdentifier + ":26.0" }
-                << QStringList { "%A" } << "2021/Adobe Illustrator.app";
-        QTest::newRow("a folder named twice") << QStringList { release + "25.0" }
-                                              << QStringList { "%A", "%A" } << "2021/Adobe Illustrator.app";
+                << QStringList() << QStringList { "%A" } << QStringList { "2021/Adobe Illustrator.app" }
+                << QStringList { "2021=2021" };
+        QTest::newRow("a folder named twice")
+                << QStringList { release + "25.0" } << QStringList() << QStringList { "%A", "%A" }
+                << QStringList { "2021/Adobe Illustrator.app" } << QStringList { "2021=2021" };
         QTest::newRow("a folder and one inside it")
-                << QStringList { release + "25.0" } << QStringList { "%A", "%A/2021" }
-                << "2021/Adobe Illustrator.app";
+                << QStringList { release + "25.0" } << QStringList() << QStringList { "%A", "%A/2021" }
+                << QStringList { "2021/Adobe Illustrator.app" } << QStringList { "2021=2021" };
         QTest::newRow("a folder and a link to it")
-                << QStringList { release + "25.0" } << QStringList { "%A", "%L" }
-                << "2021/Adobe Illustrator.app";
+                << QStringList { release + "25.0" } << QStringList() << QStringList { "%A", "%L" }
+                << QStringList { "2021/Adobe Illustrator.app" } << QStringList { "2021=2021" };
+        QTest::newRow("a link to the host's folder sorting first")
+                << QStringList { bundle2021 + ":" + releaseIdentifier + ":25.0" }
+                << QStringList { "AI 2021=%A/" + folder2021 } << QStringList { "%A" }
+                << QStringList { bundle2021 } << QStringList { folder2021 + "=2021" };
+        QTest::newRow("a link to the bundle sorting first")
+                << QStringList { bundle2021 + ":" + releaseIdentifier + ":25.0" }
+                << QStringList { "AI.app=%A/" + bundle2021 } << QStringList { "%A" }
+                << QStringList { bundle2021 } << QStringList { folder2021 + "=2021" };
+        QTest::newRow("plug-ins folders one through a link")
+                << QStringList { "2021/Adobe Illustrator.app:" + releaseIdentifier + ":25.0",
+                                 "2020/Adobe Illustrator.app:" + releaseIdentifier + ":24.0",
+                                 "2019/Adobe Illustrator.app:" + releaseIdentifier + ":23.0" }
+                << QStringList { "2020/Plug-ins.localized=%A/2021/Plug-ins.localized" }
+                << QStringList { "%A" }
+                << QStringList { "2021/Adobe Illustrator.app", "2019/Adobe Illustrator.app" }
+                << QStringList { "2021=2021", "2019=2019" };
+        QTest::newRow("a newer host whose plug-ins folder is a link")
+                << QStringList { "2021/Adobe Illustrator.app:" + releaseIdentifier + ":25.0",
+                                 "2020/Adobe Illustrator.app:" + releaseIdentifier + ":24.0" }
+                << QStringList { "2021/Plug-ins.localized=%A/2020/Plug-ins.localized" }
+                << QStringList { "%A" } << QStringList { "2020/Adobe Illustrator.app" }
+                << QStringList { "2020=2020" };
     }
     void onePluginFolderOneEntry()
     {
         QFETCH(QStringList, bundles);
+        QFETCH(QStringList, links);
         QFETCH(QStringList, folders);
-        QFETCH(QString, listed);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, linked);
+        const QString a = apps->path();
         for (const QString &bundle : bundles) {
             const QStringList fields = bundle.split(':');
-            QVERIFY(makeHostBundle(apps->path() + "/" + fields[0], fields[1], fields[2]));
+            QVERIFY(makeHostBundle(a + "/" + fields[0], fields[1], fields[2]));
         }
-        QVERIFY(QDir().mkpath(apps->path() + "/2021/Plug-ins.localized"));
+        // A plug-ins folder beside every bundle, and beside the links too, where a link to a bundle
+        // would wrongly have the plug-in made; then the links, which may replace one.
+        for (const QString &bundle : bundles)
+            QVERIFY(QDir().mkpath(QFileInfo(a + "/" + bundle.split(':')[0]).path() + "/Plug-ins.localized"));
+        QVERIFY(QDir().mkpath(a + "/Plug-ins.localized"));
+        for (const QString &link : links) {
+            const QStringList ends = link.split('=');
+            QDir(a + "/" + ends[0]).removeRecursively();
+            QVERIFY(QFile::link(QString(ends[1]).replace("%A", a), a + "/" + ends[0]));
+        }
         const QString linkToApps = records->path() + "/applications";
-        QVERIFY(QFile::link(apps->path(), linkToApps));
+        QVERIFY(QFile::link(a, linkToApps));
         InstallerLocations searched = locations(VELUMO_EXTENSIONS_DIR);
         searched.applicationFolders.clear();
         for (QString folder : folders)
-            searched.applicationFolders << folder.replace("%A", apps->path()).replace("%L", linkToApps);
+            searched.applicationFolders << folder.replace("%A", a).replace("%L", linkToApps);
 
         PluginsInstaller installer(nullptr, searched, runner(PLAN_CHILD, CLEARING_ELEVATION));
         installer.findIllustrators();
-        QCOMPARE(installer.illustrators().size(), 1);
-        QCOMPARE(installer.illustrators().value(0).toMap().value("path"), apps->path() + "/" + listed);
+        QStringList listedPaths;
+        for (const QVariant &item : installer.illustrators())
+            listedPaths << item.toMap().value("path").toString().mid(a.size() + 1);
+        QCOMPARE(listedPaths, listed);
 
-        installer.toggle(0, true);
+        for (int i = 0; i < listed.size(); ++i)
+            installer.toggle(i, true);
         QVERIFY2(installer.install(), qPrintable(installer.errorDescription()));
-        const QFileInfo link(apps->path() + "/2021/Plug-ins.localized/velumo.aip");
-        QCOMPARE(link.symLinkTarget(), QString(VELUMO_EXTENSIONS_DIR) + "/velumo-2021.aip");
-        QCOMPARE(installer.illustrators().value(0).toMap().value("installed"), true);
+        QStringList expected;
+        for (const QString &plugin : linked) {
+            const QStringList ends = plugin.split('=');
+            expected << a + "/" + ends[0] + "/Plug-ins.localized/velumo.aip -> " + VELUMO_EXTENSIONS_DIR
+                                + "/velumo-" + ends[1] + ".aip";
+        }
+        expected.sort();
+        QCOMPARE(pluginsIn(a), expected);
+        for (const QVariant &item : installer.illustrators())
+            QCOMPARE(item.toMap().value("installed"), true);
+
+        QProcess child;
+        child.start(PLAN_CHILD, { "--uninstall-plugins",
+                                  "--application-folders=" + searched.applicationFolders.join(':') });
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(pluginsIn(a), QStringList());
     }
 
     // A tick changes the entry's flag, and with it the plan, without a signal; an index outside the
@@ -315,6 +381,20 @@ private slots:
     }
 
 private:
+    // Every plug-in below the applications, reached without following a link, with its target.
+    static QStringList pluginsIn(const QString &applications)
+    {
+        QStringList plugins;
+        QDirIterator it(applications, { "velumo.aip" },
+                        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo plugin(it.next());
+            plugins << plugin.filePath() + " -> " + plugin.symLinkTarget();
+        }
+        plugins.sort();
+        return plugins;
+    }
+
     QString record() const { return records->path() + "/probe"; }
     QString path(const QString &folder) const
     {
