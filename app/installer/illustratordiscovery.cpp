@@ -38,13 +38,12 @@ void logError(const QString &line)
 
 IllustratorInstallation installationAt(const platform::FoundApplication &found)
 {
-    const std::string &bundle = found.path;
     IllustratorInstallation installation;
-    installation.name = fromPlatform(platform::bundleDisplayName(bundle));
+    installation.name = fromPlatform(platform::bundleDisplayName(found.path));
     if (found.identifier == betaIdentifier && !installation.name.contains("Beta"))
         installation.name += " (Beta)";
     installation.majorVersion = platform::integerValue(found.version);
-    installation.appPath = fromPlatform(bundle);
+    installation.appPath = fromPlatform(found.path);
     installation.pluginPath = QDir::toNativeSeparators(QFileInfo(installation.appPath).path()
                                                        + "/Plug-ins.localized/velumo.aip");
     installation.installed = somethingAt(installation.pluginPath);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,31 @@ inline bool makeHostBundle(const QString &bundlePath, const QString &identifier,
 inline QString pluginPathOf(const QString &bundlePath)
 {
     return QFileInfo(bundlePath).path() + "/Plug-ins.localized/velumo.aip";
+}
+
+// A run of the privileged child's stand-in: whether it ended by itself, its exit status and what it
+// wrote.
+struct PlanChildRun
+{
+    bool ended;
+    int status;
+    QStringList lines;
+};
+
+// Runs the child stand-in `program` with `option` on the application folders; one still at work
+// after a minute is ended, and the run says so.
+inline PlanChildRun runPlanChild(const QString &program, const QString &option,
+                                 const QStringList &applicationFolders)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program, { option, "--application-folders=" + applicationFolders.join(':') });
+    const bool ended = child.waitForFinished(60000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    return { ended, child.exitCode(), QString::fromUtf8(child.readAll()).split('\n') };
 }
 
 // The log lines written from its making on, each as "LEVEL: text" without the time stamp. The log

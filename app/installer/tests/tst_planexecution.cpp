@@ -6,7 +6,6 @@
 #include "installer/pluginbuilds.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -352,7 +351,7 @@ private slots:
         if (throughALink)
             QVERIFY(QFile::link(pipe, path));
 
-        const ChildRun run = runChild("--install-plugins=" + path);
+        const PlanChildRun run = runPlanChild(PLAN_CHILD, "--install-plugins=" + path, { apps->path() });
         QVERIFY2(run.ended, "the child waits for the named pipe");
         QCOMPARE(run.status, 2);
         QVERIFY2(run.lines.contains(" - Error: Can't open file"), qPrintable(run.lines.join('\n')));
@@ -391,7 +390,7 @@ private slots:
                                         entry(second, builds + "2021.aip", secondEnabled),
                                         entry(link24, builds + "2020.aip", true) });
 
-        const ChildRun run = runChild("--install-plugins=" + plan);
+        const PlanChildRun run = runPlanChild(PLAN_CHILD, "--install-plugins=" + plan, { apps->path() });
         QCOMPARE(run.status, 1);
         if (firstEnabled)
             QCOMPARE(QFileInfo(link).symLinkTarget(), builds + "2021.aip");
@@ -557,27 +556,6 @@ private slots:
     }
 
 private:
-    struct ChildRun
-    {
-        bool ended;
-        int status;
-        QStringList lines;
-    };
-    // Runs the child stand-in on the test's applications; one that is still at work after a minute
-    // is ended, and the run says so.
-    ChildRun runChild(const QString &option) const
-    {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(PLAN_CHILD, { option, "--application-folders=" + apps->path() });
-        const bool ended = child.waitForFinished(60000);
-        if (!ended) {
-            child.kill();
-            child.waitForFinished();
-        }
-        return { ended, child.exitCode(), QString::fromUtf8(child.readAll()).split('\n') };
-    }
-
     QString planFile(const QVariantList &plan) const
     {
         QFile file(outside->path() + "/plan");

@@ -5,7 +5,6 @@
 #include "installer/pluginsinstaller.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -190,11 +189,10 @@ private slots:
         for (const QVariant &item : installer.illustrators())
             QCOMPARE(item.toMap().value("installed"), true);
 
-        QProcess child;
-        child.start(PLAN_CHILD, { "--uninstall-plugins",
-                                  "--application-folders=" + searched.applicationFolders.join(':') });
-        QVERIFY(child.waitForFinished(60000));
-        QCOMPARE(child.exitCode(), 0);
+        const PlanChildRun uninstalled
+                = runPlanChild(PLAN_CHILD, "--uninstall-plugins", searched.applicationFolders);
+        QVERIFY(uninstalled.ended);
+        QCOMPARE(uninstalled.status, 0);
         QCOMPARE(pluginsIn(a), QStringList());
     }
 
