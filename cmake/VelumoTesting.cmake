@@ -13,6 +13,7 @@
 
 set(VELUMO_TEST_ROOT ${CMAKE_BINARY_DIR}/test-env)
 set(VELUMO_FRESH_DIRS ${CMAKE_CURRENT_LIST_DIR}/fresh-dirs.sh)
+set(VELUMO_PRIVATE_X_SERVER ${CMAKE_CURRENT_LIST_DIR}/private-x-server.sh)
 set(VELUMO_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
 # The time-outs in seconds, per kind of test: several times the longest run of the kind under the
 # sanitizers on a machine busy with the whole suite (about half a minute headless, a minute for a
@@ -26,15 +27,7 @@ function(_velumo_register_test test_name target_file)
   set(command ${VELUMO_FRESH_DIRS} ${base}/runtime ${base}/config ${base}/tmp ${base}/home ${base}/home/Desktop --)
   set(timeout ${VELUMO_TEST_TIMEOUT})
   if(T_XVFB)
-    # Each test starts its search for a free display at a number of its own: tests that start at
-    # the same moment would otherwise all pick the same first free number.
-    get_property(display GLOBAL PROPERTY VELUMO_NEXT_DISPLAY)
-    if(NOT display)
-      set(display 100)
-    endif()
-    math(EXPR next "${display} + 1")
-    set_property(GLOBAL PROPERTY VELUMO_NEXT_DISPLAY ${next})
-    list(APPEND command xvfb-run -a -n ${display} -s "-screen 0 1280x1024x24")
+    list(APPEND command ${VELUMO_PRIVATE_X_SERVER} 1280x1024x24 --)
     set(platform xcb)
     set(timeout ${VELUMO_WINDOW_TEST_TIMEOUT})
   else()
