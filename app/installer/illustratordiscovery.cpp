@@ -15,6 +15,11 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sys/stat.h>
+
 namespace {
 
 const char releaseIdentifier[] = "com.adobe.illustrator";
@@ -36,7 +41,26 @@ void logError(const QString &line)
     logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << line;
 }
 
-IllustratorInstallation installationAt(const platform::FoundApplication &found)
+// The folder holding the bundle of an entry that is a link to a bundle, where the lookup of
+// applications places that bundle; empty for any other entry.
+std::string folderOfLinkedBundle(const std::string &entry)
+{
+    struct stat status;
+    if (::lstat(entry.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return {};
+    const std::unique_ptr<char, decltype(&std::free)> bundle(::realpath(entry.c_str(), nullptr), &std::free);
+    return bundle ? std::filesystem::path(bundle.get()).parent_path().string() : std::string();
+}
+
+// Whether the bytes read as a text that names them again: the installation's paths travel as text,
+// to the window's list, in the plan and back to the disk, and other bytes would name another folder.
+bool travelsAsText(const std::string &path)
+{
+    return QFile::encodeName(fromPlatform(path)).toStdString() == path;
+}
+
+IllustratorInstallation installationAt(const platform::FoundApplication &found,
+                                       const std::string &linkedFolder)
 {
     IllustratorInstallation installation;
     installation.name = fromPlatform(platform::bundleDisplayName(found.path));
@@ -44,32 +68,32 @@ IllustratorInstallation installationAt(const platform::FoundApplication &found)
         installation.name += " (Beta)";
     installation.majorVersion = platform::integerValue(found.version);
     installation.appPath = fromPlatform(found.path);
-    installation.pluginPath = QDir::toNativeSeparators(QFileInfo(installation.appPath).path()
-                                                       + "/Plug-ins.localized/velumo.aip");
+    const QString folder
+            = linkedFolder.empty() ? QFileInfo(installation.appPath).path() : fromPlatform(linkedFolder);
+    installation.pluginPath = QDir::toNativeSeparators(folder + "/Plug-ins.localized/velumo.aip");
     installation.installed = somethingAt(installation.pluginPath);
     installation.applicationFolder = fromPlatform(found.folder);
-    installation.linkOnTheWay = fromPlatform(found.link);
     return installation;
 }
 
-// Records the bundle found and logs it, or leaves it out with a log line when its path is not
-// UTF-8: the installation's paths travel as text, to the window's list, in the plan and back to the
-// disk, and such a name would come back as other bytes, naming another folder.
+// Records the bundle found and logs it, or leaves it out with a log line when a path of its is not
+// UTF-8.
 void addInstallation(const platform::FoundApplication &found, QVector<IllustratorInstallation> &installations)
 {
-    if (QFile::encodeName(fromPlatform(found.path)).toStdString() != found.path) {
+    const std::string linkedFolder = folderOfLinkedBundle(found.path);
+    if (!travelsAsText(found.path) || !travelsAsText(linkedFolder)) {
         logError(" - Skipping '" + fromPlatform(found.path) + "': its path is not valid UTF-8");
         return;
     }
-    const IllustratorInstallation installation = installationAt(found);
+    const IllustratorInstallation installation = installationAt(found, linkedFolder);
     installations.append(installation);
     logInformation(" - Found '" + installation.name + "' at '" + installation.appPath + "', major version is "
                    + QString::number(installation.majorVersion)
                    + ", original was: " + fromPlatform(found.version));
 }
 
-// An installation whose plug-in path the privileged child acts on: no link between the application
-// folder and the bundle or its plug-ins folder.
+// An installation whose plug-in path the privileged child acts on: nothing on the way to its
+// plug-ins folder that the child refuses.
 bool acceptedByTheChild(const IllustratorInstallation &installation)
 {
     return PluginFolder(installation).state() != PluginFolder::State::Refused;

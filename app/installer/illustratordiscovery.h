@@ -12,7 +12,8 @@ QStringList defaultApplicationFolders();
 bool somethingAt(const QString &path);
 
 // Every installation of the host in `applicationFolders`: those of the release identifier first,
-// then those of the beta, in the order the platform lists the bundles; no filter, no sort. One
+// then those of the beta, in the order the platform lists the bundles; no filter, no sort. A link to
+// a bundle has its plug-in path beside the bundle it leads to, never beside the link. One
 // installation per plug-in folder: a bundle reached twice is one installation, under a path without
 // a link where it has one; and of the bundles sharing a plug-ins folder (lying in one folder, or with
 // plug-ins folders that are one folder on disk) one stands for all of them, the others logged: one

@@ -10,13 +10,11 @@ struct IllustratorInstallation
     // The leading integer of the bundle's version; 0 when it has none.
     int majorVersion = 0;
     QString appPath;
-    // "Plug-ins.localized/velumo.aip" in the folder holding the bundle, with native separators.
+    // "Plug-ins.localized/velumo.aip" in the folder holding the bundle, with native separators; for
+    // a link to a bundle, in the folder holding the bundle it leads to.
     QString pluginPath;
     // After discovery: something lies at pluginPath, even a dangling link. Afterwards the user's tick.
     bool installed = false;
     // The application folder the bundle was found in, as it was named to the discovery.
     QString applicationFolder;
-    // The first symbolic link between the application folder and the bundle, the bundle itself
-    // included; empty when the bundle was reached without one.
-    QString linkOnTheWay;
 };

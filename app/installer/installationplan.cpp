@@ -39,7 +39,8 @@ public:
     bool entry(QVariantMap &map)
     {
         quint32 keys = 0;
-        if (!variantOfType(QMetaType::QVariantMap) || !number(keys) || keys != 3)
+        // A key left out reads as an empty text or false, so the entry fails or is refused alone.
+        if (!variantOfType(QMetaType::QVariantMap) || !number(keys) || keys > 3)
             return false;
         for (quint32 i = 0; i < keys; ++i) {
             QString key;

@@ -20,10 +20,10 @@ QVariantList makeInstallationPlan(const QVector<IllustratorInstallation> &instal
 // Writes the plan with a Qt data stream at its defaults. False when the device refused the bytes.
 bool writeInstallationPlan(QIODevice &device, const QVariantList &plan);
 
-// Reads exactly the layout writeInstallationPlan gives: a list of maps, each holding the three keys
-// once, "symlink" and "target" as texts and "enabled" as a bool, within bounded sizes and with
-// nothing after the last entry. Nothing for anything else, so no other type is ever made from the
-// file.
+// Reads the layout writeInstallationPlan gives: a list of maps, each holding the three keys at most
+// once (a key may be left out), "symlink" and "target" as texts and "enabled" as a bool, within
+// bounded sizes and with nothing after the last entry. Nothing for anything else, so no other type
+// is ever made from the file.
 std::optional<QVariantList> readInstallationPlan(const QByteArray &bytes);
 
 // The largest plan file that is read.

@@ -50,46 +50,52 @@ const IllustratorInstallation *installationFor(const QString &symlink, const QSt
     return nullptr;
 }
 
-// Makes the link in the held folder, first removing what lies in its place. False when a step failed.
-bool installLink(const PluginFolder &folder, const QString &symlink, const QString &target)
+// What became of an entry's step.
+enum class Step {
+    Done,
+    Failed,
+    Skipped, // nothing was there to remove
+};
+
+// Makes the link in the held folder, first removing what lies in its place.
+Step installLink(const PluginFolder &folder, const QString &symlink, const QString &target)
 {
     const QString step = "Installing " + symlink + " -> " + target + "... ";
     if (folder.state() != PluginFolder::State::Open) {
         logError(step + "FAILED");
-        return false;
+        return Step::Failed;
     }
     if (folder.holdsPlugin()) {
         logInformation("Symlink " + symlink + " already exists. Trying to remove it first");
         if (!folder.removePlugin()) {
             logError(" - FAILED, skipping this Illustrator");
-            return false;
+            return Step::Failed;
         }
         logInformation(" - removed successfully");
     }
     if (!folder.linkPlugin(target)) {
         logError(step + "FAILED");
-        return false;
+        return Step::Failed;
     }
     logInformation(step + "OK");
-    return true;
+    return Step::Done;
 }
 
-// Removes the file or link at symlink in the held folder, never what a link points to. False when
-// that failed.
-bool removeLink(const PluginFolder &folder, const QString &symlink)
+// Removes the file or link at symlink in the held folder, never what a link points to.
+Step removeLink(const PluginFolder &folder, const QString &symlink)
 {
     const bool open = folder.state() == PluginFolder::State::Open;
     if (folder.state() == PluginFolder::State::Missing || (open && !folder.holdsPlugin())) {
         logInformation("Skipping " + symlink + " as it does not exist");
-        return true;
+        return Step::Skipped;
     }
     const QString step = "Removing " + symlink + "... ";
     if (!open || !folder.removePlugin()) {
         logError(step + "FAILED");
-        return false;
+        return Step::Failed;
     }
     logInformation(step + "OK");
-    return true;
+    return Step::Done;
 }
 
 } // namespace
@@ -130,9 +136,10 @@ int executePlan(const QVariantList &plan, const QVector<IllustratorInstallation>
     }
     logInformation("Processing according to the plan");
     int errors = 0;
-    // The plug-in paths named so far. A second entry for one would undo the first one's step, or
+    // The plug-in paths acted on so far. A second entry for one would undo the first one's step, or
     // link the plug-in twice; it is compared by where it lies on disk, so no other spelling passes.
-    QSet<QString> named;
+    // An entry refused, or with nothing to remove, did nothing that a later one could undo.
+    QSet<QString> actedOn;
     for (const QVariant &entry : plan) {
         const QVariantMap map = entry.toMap();
         const QString symlink = map.value("symlink").toString();
@@ -141,12 +148,11 @@ int executePlan(const QVariantList &plan, const QVector<IllustratorInstallation>
         QString refusal;
         const IllustratorInstallation *installation = nullptr;
         const QString identity = pluginPathIdentity(symlink);
-        if (named.contains(identity))
+        if (actedOn.contains(identity))
             refusal = "an earlier entry of the plan names the same plug-in path";
         else
             installation
                     = installationFor(symlink, target, enabled, installations, extensionsFolder, refusal);
-        named.insert(identity);
         std::optional<PluginFolder> folder;
         if (installation) {
             folder.emplace(*installation);
@@ -156,9 +162,13 @@ int executePlan(const QVariantList &plan, const QVector<IllustratorInstallation>
         if (!refusal.isNull()) {
             logError("Refusing " + symlink + " -> " + target + ": " + refusal);
             ++errors;
-        } else if (!(enabled ? installLink(*folder, symlink, target) : removeLink(*folder, symlink))) {
-            ++errors;
+            continue;
         }
+        const Step step = enabled ? installLink(*folder, symlink, target) : removeLink(*folder, symlink);
+        if (step == Step::Failed)
+            ++errors;
+        if (step != Step::Skipped)
+            actedOn.insert(identity);
     }
     logInformation("Installation done. Number of errors: " + QString::number(errors));
     return errors > 0 ? 1 : 0;

@@ -12,6 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace installertest {
 
 inline const QString releaseIdentifier = "com.adobe.illustrator";
@@ -40,6 +43,30 @@ inline bool makeHostBundle(const QString &bundlePath, const QString &identifier,
 inline QString pluginPathOf(const QString &bundlePath)
 {
     return QFileInfo(bundlePath).path() + "/Plug-ins.localized/velumo.aip";
+}
+
+// The unprivileged account that plants links in the tests of the child's link rule.
+inline const char *const unprivilegedAccount = "nobody";
+
+// Whether this process may give files to the unprivileged account: it runs as root and the account
+// exists.
+inline bool canGiveAway()
+{
+    return ::geteuid() == 0 && ::getpwnam(unprivilegedAccount) != nullptr;
+}
+
+// Gives `path` itself, a link not followed, to the unprivileged account.
+inline bool giveAway(const QString &path)
+{
+    const passwd *account = ::getpwnam(unprivilegedAccount);
+    return account && ::lchown(QFile::encodeName(path).constData(), account->pw_uid, account->pw_gid) == 0;
+}
+
+// The unprivileged account as the child names an owner.
+inline QString unprivilegedOwner()
+{
+    const passwd *account = ::getpwnam(unprivilegedAccount);
+    return QString(unprivilegedAccount) + " (" + QString::number(account ? account->pw_uid : 0) + ")";
 }
 
 // A run of the privileged child's stand-in: whether it ended by itself, its exit status and what it

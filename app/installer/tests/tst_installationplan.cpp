@@ -119,7 +119,36 @@ private slots:
         QCOMPARE(*read, plan);
     }
 
-    // Anything but the exact layout is refused as a whole, so no other type is made from the file.
+    // An entry with a key left out is read without it: the child reads the key as an empty text or
+    // false and deals with that entry alone.
+    void keysLeftOut_data()
+    {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<QVariantMap>("read");
+        const QByteArray link = text("symlink") + stringValue(symlink);
+        const QByteArray build = text("target") + stringValue(target);
+        const QByteArray flag = text("enabled") + boolValue(1);
+        QTest::newRow("no flag") << number(2) + build + link
+                                 << QVariantMap { { "target", target }, { "symlink", symlink } };
+        QTest::newRow("no target") << number(2) + link + flag
+                                   << QVariantMap { { "symlink", symlink }, { "enabled", true } };
+        QTest::newRow("no link") << number(2) + build + flag
+                                 << QVariantMap { { "target", target }, { "enabled", true } };
+        QTest::newRow("no keys") << number(0) << QVariantMap();
+    }
+    void keysLeftOut()
+    {
+        QFETCH(QByteArray, keys);
+        QFETCH(QVariantMap, read);
+        const QByteArray second = number(8) + '\0' + keys;
+        const std::optional<QVariantList> plan
+                = readInstallationPlan(number(2) + entry(target, symlink, 0) + second);
+        QVERIFY(plan);
+        QCOMPARE(plan->value(1).toMap(), read);
+        QCOMPARE(plan->value(0).toMap().size(), 3);
+    }
+
+    // Anything but the layout is refused as a whole, so no other type is made from the file.
     void refusedPlans_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -131,7 +160,6 @@ private slots:
         QTest::newRow("entry not a map") << number(1) + stringValue(target);
         QTest::newRow("entry flagged null")
                 << number(1) + number(8) + '\1' + number(3) + keys + text("enabled") + boolValue(1);
-        QTest::newRow("two keys") << header + number(2) + keys;
         QTest::newRow("four keys") << header + number(4) + keys + text("enabled") + boolValue(1)
                                               + text("extra") + boolValue(1);
         QTest::newRow("unknown key") << header + number(3) + keys + text("enabledx") + boolValue(1);

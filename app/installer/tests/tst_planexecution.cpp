@@ -9,11 +9,19 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace installertest;
 
 namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
 
 // Every entry below the folders: links with their targets, files with their contents.
 QStringList snapshot(const QStringList &roots)
@@ -29,7 +37,7 @@ QStringList snapshot(const QStringList &roots)
             else if (info.isDir())
                 entries << info.filePath() + "/";
             else
-                entries << info.filePath() + " = " + QString::fromUtf8(QFile(info.filePath()).readAll());
+                entries << info.filePath() + " = " + QString::fromUtf8(readAll(info.filePath()));
         }
     }
     entries.sort();
@@ -216,10 +224,10 @@ private slots:
                  qPrintable(log.lines().join('\n')));
     }
 
-    // A folder on the way to the plug-in that is a link, or no folder at all, whether it was so when
-    // the installation was found or became so afterwards: the entry is refused and nothing is
+    // A folder on the way to the plug-in that is an account's link into root's folder, or no folder
+    // at all, put there after the installation was found: the entry is refused and nothing is
     // touched, neither in the folder the link points at nor anywhere else.
-    void folderOnTheWayNotFollowed_data()
+    void folderOnTheWayRefused_data()
     {
         QTest::addColumn<QString>("replaced");
         QTest::addColumn<QString>("by");
@@ -240,18 +248,23 @@ private slots:
                                                     << "link"
                                                     << "remove";
     }
-    void folderOnTheWayNotFollowed()
+    void folderOnTheWayRefused()
     {
         QFETCH(QString, replaced);
         QFETCH(QString, by);
         QFETCH(QString, run);
-        // A folder only the administrator may write, holding what the link would reach.
+        if (by == "link" && !canGiveAway())
+            QSKIP("an account's link needs root to make");
+        // A folder only the administrator may enter, holding what the link would reach.
         const QString protectedFolder = outside->path() + "/protected";
         QVERIFY(writeFile(protectedFolder + "/velumo.aip", "the administrator's"));
         QVERIFY(writeFile(protectedFolder + "/Plug-ins.localized/velumo.aip", "the administrator's"));
+        QVERIFY(QFile::setPermissions(protectedFolder,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QString at = apps->path() + "/" + replaced;
         QVERIFY(QDir().rename(at, outside->path() + "/moved away"));
-        QVERIFY(by == "link" ? QFile::link(protectedFolder, at) : writeFile(at, "not a folder"));
+        QVERIFY(by == "link" ? QFile::link(protectedFolder, at) && giveAway(at)
+                             : writeFile(at, "not a folder"));
         const QString link = installationIn("Illustrator 2021").pluginPath;
         const QString target = run == "install" ? extensions + "/velumo-2021.aip" : QString();
         const QStringList before = snapshot({ apps->path(), outside->path() });
@@ -262,8 +275,11 @@ private slots:
                          : executePlan({ entry(link, target, run == "install") }, installations, extensions),
                  1);
         QCOMPARE(snapshot({ apps->path(), outside->path() }), before);
-        const QString refusal = "ERROR: Refusing " + link + " -> " + target + ": '" + at
-                                + "' is a symbolic link or not a folder";
+        QString refusal = "ERROR: Refusing " + link + " -> " + target + ": '" + at
+                          + "' is a symbolic link or not a folder";
+        if (by == "link")
+            refusal += " (the link belongs to " + unprivilegedOwner()
+                       + ", what it leads to belongs to root (0))";
         QVERIFY2(log.lines().contains(refusal), qPrintable(log.lines().join('\n')));
     }
 
@@ -276,6 +292,68 @@ private slots:
         QCOMPARE(executePlan(plan, installations, extensions), 1);
         QCOMPARE(QFileInfo(link).symLinkTarget(), extensions + "/velumo-2021.aip");
         QVERIFY(!QFileInfo(outside->path() + "/velumo.aip").isSymLink());
+    }
+
+    // An entry that did nothing, refused or with nothing to remove, claims no plug-in path: a later,
+    // sound entry for the same folder is carried out.
+    void entryThatDidNothingClaimsNoPath_data()
+    {
+        QTest::addColumn<QString>("symlink");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("status");
+        const QString link = "%A/Illustrator 2021/Plug-ins.localized/velumo.aip";
+        QTest::newRow("refused, spelled another way") << "%A/Illustrator 2021/./Plug-ins.localized/velumo.aip"
+                                                      << "%E/velumo-2021.aip" << true << 1;
+        QTest::newRow("refused for its target") << link << "%O/evil.aip" << true << 1;
+        QTest::newRow("nothing to remove") << link << QString() << false << 0;
+    }
+    void entryThatDidNothingClaimsNoPath()
+    {
+        QFETCH(QString, symlink);
+        QFETCH(QString, target);
+        QFETCH(bool, enabled);
+        QFETCH(int, status);
+        const QString link = installationIn("Illustrator 2021").pluginPath;
+        const QString build = extensions + "/velumo-2021.aip";
+        const QVariantList plan { entry(expand(symlink), expand(target), enabled), entry(link, build, true) };
+        QCOMPARE(executePlan(plan, installations, extensions), status);
+        QCOMPARE(QFileInfo(link).symLinkTarget(), build);
+    }
+
+    // A key left out of an entry reads as an empty text or false: that entry alone is refused or
+    // carried out, and the listing shows the missing value empty.
+    void keysLeftOut()
+    {
+        const QString link25 = installationIn("Illustrator 2021").pluginPath;
+        const QString link16 = installationIn("Illustrator CS6").pluginPath;
+        const QString build25 = extensions + "/velumo-2021.aip";
+        const QString build16 = extensions + "/velumo-cs6.aip";
+        QVERIFY(QFile::link(build16, link16));
+        const QVariantList plan { QVariantMap { { "symlink", link25 }, { "enabled", true } },
+                                  QVariantMap { { "symlink", link16 }, { "target", build16 } },
+                                  QVariantMap { { "target", build25 }, { "enabled", true } } };
+
+        const LogTail log;
+        QCOMPARE(runPlanFile(planFile(plan), locations), 1);
+        QVERIFY(!QFileInfo(link25).isSymLink());
+        QVERIFY(!QFileInfo(link16).isSymLink());
+        QStringList lines = log.lines();
+        lines = lines.mid(lines.indexOf("INFORMATION:  - Done") + 1);
+        QCOMPARE(lines,
+                 QStringList(
+                         { "INFORMATION: Installation plan:",
+                           "INFORMATION:  - symlink: " + link25 + " -> target: , install: true",
+                           "INFORMATION:  - symlink: " + link16 + " -> target: " + build16 + ", install: ",
+                           "INFORMATION:  - symlink:  -> target: " + build25 + ", install: true",
+                           "INFORMATION: Processing according to the plan",
+                           "ERROR: Refusing " + link25
+                                   + " -> : the target is not this application's plug-in build for that host",
+                           "INFORMATION: Removing " + link16 + "... OK",
+                           "ERROR: Refusing  -> " + build25
+                                   + ": the link is not the plug-in path of a host installation found on "
+                                     "this computer",
+                           "INFORMATION: Installation done. Number of errors: 2" }));
     }
 
     void planFiles_data()
@@ -460,28 +538,180 @@ private slots:
         QCOMPARE(lines.filter("Found").size(), 5);
     }
 
-    // A link to a bundle that no path without a link reaches is listed, but the folder holding the
-    // link is not the host's: nothing is made or removed there.
-    void bundleOnlyThroughALink()
+    // Links on the way to a plug-ins folder, through the child as root with the build's real
+    // plug-in builds, for installing and then --uninstall-plugins: a link whose owner is root or owns
+    // where it leads is followed, and the plug-in lands there alone; an account's link into another's
+    // folder, or a chain longer than the kernel follows, is refused and nothing on disk changes.
+    void linksOnTheWay_data()
     {
-        const QString bundle = outside->path() + "/Adobe Illustrator.app";
-        QVERIFY(makeHostBundle(bundle, releaseIdentifier, "25.0"));
-        QVERIFY(QFile::link(bundle, apps->path() + "/AI.app"));
-        const QString link = apps->path() + "/Plug-ins.localized/velumo.aip";
-        QVERIFY(writeFile(link, "the user's own"));
-        const QString build = extensions + "/velumo-2021.aip";
-        const QString plan = planFile({ entry(link, build, true) });
-        const QStringList before = snapshot({ apps->path(), outside->path() });
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<QString>("bundle");
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("uninstallStatus");
+        // What the link leads to is root's, on its own or inside a folder only root may enter.
+        const QString toRoot = " (the link belongs to %N, what it leads to belongs to root (0))";
+        const QStringList rootOnly { "folder|%O/protected|mode=700", "file|%O/protected/velumo.aip" };
+        const QStringList accountsHost { "folder|%A/Theirs|owner=nobody",
+                                         "bundle|%A/Theirs/Adobe Illustrator.app" };
+        QTest::newRow("a host folder moved and linked back by its owner")
+                << QStringList { "folder|%O/Moved|owner=nobody", "bundle|%O/Moved/Adobe Illustrator.app",
+                                 "folder|%O/Moved/Plug-ins.localized|owner=nobody",
+                                 "link|%A/AI 2021|to=%O/Moved|owner=nobody" }
+                << "%A/AI 2021/Adobe Illustrator.app"
+                << "%O/Moved/Plug-ins.localized/velumo.aip" << QString() << 0;
+        QTest::newRow("a link to a bundle kept elsewhere")
+                << QStringList { "bundle|%O/Kept/Adobe Illustrator.app", "folder|%O/Kept/Plug-ins.localized",
+                                 "link|%A/AI.app|to=%O/Kept/Adobe Illustrator.app",
+                                 "file|%A/Plug-ins.localized/velumo.aip" }
+                << "%A/AI.app"
+                << "%O/Kept/Plug-ins.localized/velumo.aip" << QString() << 0;
+        QTest::newRow("a plug-ins folder its owner shares through a link")
+                << accountsHost
+                           + QStringList { "folder|%O/Shared|owner=nobody",
+                                           "link|%A/Theirs/Plug-ins.localized|to=%O/Shared|owner=nobody" }
+                << "%A/Theirs/Adobe Illustrator.app"
+                << "%O/Shared/velumo.aip" << QString() << 0;
+        QTest::newRow("an account's link into a root-only folder")
+                << rootOnly + accountsHost
+                           + QStringList { "link|%A/Theirs/Plug-ins.localized|to=%O/protected|owner=nobody" }
+                << "%A/Theirs/Adobe Illustrator.app" << QString()
+                << "'%A/Theirs/Plug-ins.localized' is a symbolic link or not a folder" + toRoot << 1;
+        QTest::newRow("an account's two links into a root-only folder")
+                << rootOnly + accountsHost
+                           + QStringList { "link|%O/hop|to=%O/protected|owner=nobody",
+                                           "link|%A/Theirs/Plug-ins.localized|to=%O/hop|owner=nobody" }
+                << "%A/Theirs/Adobe Illustrator.app" << QString()
+                << "'%O/hop' is a symbolic link or not a folder" + toRoot << 1;
+        QTest::newRow("an account's link to root's host folder")
+                << QStringList { "bundle|%O/Root's/Adobe Illustrator.app",
+                                 "file|%O/Root's/Plug-ins.localized/velumo.aip",
+                                 "link|%A/AI 2021|to=%O/Root's|owner=nobody" }
+                << "%A/AI 2021/Adobe Illustrator.app" << QString()
+                << "'%A/AI 2021' is a symbolic link or not a folder" + toRoot << 1;
+        QTest::newRow("an account's link to its bundle in a root-only folder")
+                << QStringList { "folder|%O/protected|mode=700",
+                                 "file|%O/protected/Plug-ins.localized/velumo.aip",
+                                 "bundle|%O/protected/Adobe Illustrator.app|owner=nobody",
+                                 "link|%A/AI.app|to=%O/protected/Adobe Illustrator.app|owner=nobody" }
+                << "%A/AI.app" << QString()
+                << "'%A/AI.app' is a symbolic link or not a folder (the link belongs to %N, the folder "
+                   "holding what it leads to belongs to root (0))"
+                << 1;
 
-        const LogTail log;
-        QCOMPARE(runPlanFile(plan, locations), 1);
-        QCOMPARE(uninstallAll(locations), 1);
-        QCOMPARE(snapshot({ apps->path(), outside->path() }), before);
-        const QString refusal = ": '" + apps->path() + "/AI.app' is a symbolic link or not a folder";
-        const QStringList lines = log.lines();
-        QVERIFY2(lines.contains("ERROR: Refusing " + link + " -> " + build + refusal),
-                 qPrintable(lines.join('\n')));
-        QVERIFY2(lines.contains("ERROR: Refusing " + link + " -> " + refusal), qPrintable(lines.join('\n')));
+        // The link to the plug-ins folder is the first followed, then l1, l2 ...: l40 is the 41st.
+        QStringList chain { "bundle|%A/Chained/Adobe Illustrator.app", "folder|%O/end",
+                            "link|%A/Chained/Plug-ins.localized|to=%O/l1" };
+        for (int i = 1; i <= 41; ++i)
+            chain << QString("link|%O/l%1|to=%O/%2")
+                             .arg(i)
+                             .arg(i < 41 ? "l" + QString::number(i + 1) : "end");
+        const QString tooMany = "' is a symbolic link or not a folder (more than 40 links on the way)";
+        QTest::newRow("a chain of more than 40 links")
+                << chain << "%A/Chained/Adobe Illustrator.app" << QString() << "'%O/l40" + tooMany << 0;
+        QTest::newRow("links in a loop")
+                << QStringList { "bundle|%A/Looped/Adobe Illustrator.app",
+                                 "link|%A/Looped/Plug-ins.localized|to=%O/loop1", "link|%O/loop1|to=%O/loop2",
+                                 "link|%O/loop2|to=%O/loop1" }
+                << "%A/Looped/Adobe Illustrator.app" << QString() << "'%O/loop2" + tooMany << 0;
+    }
+    void linksOnTheWay()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(QString, bundle);
+        QFETCH(QString, plugin);
+        QFETCH(QString, refusal);
+        QFETCH(int, uninstallStatus);
+        if (layout.join('\n').contains("owner=") && !canGiveAway())
+            QSKIP("an account's links need root to make");
+        make(layout);
+        if (QTest::currentTestFailed())
+            return;
+        // The plan the window writes for the host it lists.
+        const IllustratorInstallation installation = foundAt(expand(bundle));
+        QVERIFY2(!installation.pluginPath.isEmpty(), "the host is not listed");
+        const QString build = QString(VELUMO_EXTENSIONS_DIR) + "/velumo-2021.aip";
+        const QString plan = planFile({ entry(installation.pluginPath, build, true) });
+        const QStringList roots { apps->path(), outside->path() };
+        const QStringList before = snapshot(roots);
+
+        const PlanChildRun installed
+                = runPlanChild(PLAN_CHILD, "--install-plugins=" + plan, { apps->path() });
+        QVERIFY2(installed.ended, "the child hangs");
+        QStringList expected = before;
+        if (!plugin.isEmpty())
+            expected << expand(plugin) + " -> " + build;
+        expected.sort();
+        QCOMPARE(snapshot(roots), expected);
+        QCOMPARE(installed.status, plugin.isEmpty() ? 1 : 0);
+        // The path the window lists names the plug-in the child made, and nothing before that.
+        if (!plugin.isEmpty()) {
+            QVERIFY(!installation.installed);
+            QCOMPARE(QFileInfo(installation.pluginPath).symLinkTarget(), build);
+        } else {
+            const QString line
+                    = "ERROR: Refusing " + installation.pluginPath + " -> " + build + ": " + expand(refusal);
+            QVERIFY2(installed.lines.contains(line), qPrintable(installed.lines.join('\n')));
+        }
+
+        const PlanChildRun uninstalled = runPlanChild(PLAN_CHILD, "--uninstall-plugins", { apps->path() });
+        QVERIFY2(uninstalled.ended, "the child hangs");
+        QCOMPARE(uninstalled.status, uninstallStatus);
+        QCOMPARE(snapshot(roots), before);
+    }
+
+    // An account's plug-ins folder swapped for its link into a root-only folder once the child has
+    // found the host, run after run, as the swap races the child's work: the child acts in the
+    // account's own folder or refuses, and never writes into the root-only folder.
+    void swappedAfterDiscovery()
+    {
+        if (!canGiveAway())
+            QSKIP("an account's links need root to make");
+        make({ "folder|%A/Theirs|owner=nobody", "bundle|%A/Theirs/Adobe Illustrator.app",
+               "folder|%O/protected|mode=700", "file|%O/protected/velumo.aip" });
+        if (QTest::currentTestFailed())
+            return;
+        const QString plugins = apps->path() + "/Theirs/Plug-ins.localized";
+        const QString swap = apps->path() + "/Theirs/swap";
+        const QString protectedFolder = outside->path() + "/protected";
+        const QString build = QString(VELUMO_EXTENSIONS_DIR) + "/velumo-2021.aip";
+        const QByteArray found = QFile::encodeName("Found 'Adobe Illustrator' at '" + apps->path()
+                                                   + "/Theirs/Adobe Illustrator.app'");
+        const QStringList untouched = snapshot({ protectedFolder });
+        const int runs = 40;
+        int refused = 0;
+        for (int run = 0; run < runs; ++run) {
+            const bool enabled = run % 2 == 0;
+            QFile::remove(plugins);
+            QVERIFY(QDir(swap).removeRecursively());
+            QVERIFY(QDir().mkpath(plugins) && giveAway(plugins));
+            if (!enabled)
+                QVERIFY(QFile::link(build, plugins + "/velumo.aip"));
+            const QString plan = planFile({ entry(plugins + "/velumo.aip", build, enabled) });
+            // The account's link, made beside the folder and exchanged with it in one step: it
+            // never belongs to root where the child could meet it, nor is the folder ever missing.
+            QVERIFY(QFile::link(protectedFolder, swap) && giveAway(swap));
+
+            QProcess child;
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(PLAN_CHILD, { "--install-plugins=" + plan, "--application-folders=" + apps->path() });
+            QByteArray output;
+            while (!output.contains(found) && child.waitForReadyRead(60000))
+                output += child.readAll();
+            QVERIFY2(output.contains(found), output.constData());
+            QCOMPARE(::renameat2(AT_FDCWD, QFile::encodeName(plugins).constData(), AT_FDCWD,
+                                 QFile::encodeName(swap).constData(), RENAME_EXCHANGE),
+                     0);
+            QVERIFY(child.waitForFinished(60000));
+            output += child.readAll();
+
+            QCOMPARE(snapshot({ protectedFolder }), untouched);
+            const bool wasRefused = output.contains("ERROR: Refusing");
+            refused += wasRefused;
+            QCOMPARE(child.exitCode(), wasRefused ? 1 : 0);
+            QCOMPARE(QFileInfo(swap + "/velumo.aip").isSymLink(), enabled != wasRefused);
+        }
+        qInfo("%d of %d runs met the link", refused, runs);
     }
 
     void pathNotUtf8_data()
@@ -569,6 +799,51 @@ private:
                                version));
         if (withPluginsFolder)
             QVERIFY(QDir().mkpath(apps->path() + "/" + folder + "/Plug-ins.localized"));
+    }
+    // The installation that the window's discovery lists for the bundle at `bundlePath`.
+    IllustratorInstallation foundAt(const QString &bundlePath) const
+    {
+        for (const IllustratorInstallation &installation : findIllustratorInstallations({ apps->path() }))
+            if (installation.appPath == bundlePath)
+                return installation;
+        return {};
+    }
+    // %A names the application folder, %O the folder outside it, %E the extensions folder and %N the
+    // unprivileged account as the child names an owner.
+    QString expand(QString text) const
+    {
+        return text.replace("%A", apps->path())
+                .replace("%O", outside->path())
+                .replace("%E", extensions)
+                .replace("%N", unprivilegedOwner());
+    }
+    // Makes each "<kind>|<path>[|<attribute>...]" of `layout`, in order: a "bundle" of version 25, a
+    // "folder", a "file" the administrator keeps, or a "link" with "to=<target>"; "owner=nobody"
+    // gives it to the unprivileged account and "mode=700" lets only its owner in.
+    void make(const QStringList &layout) const
+    {
+        for (const QString &line : layout) {
+            const QStringList fields = expand(line).split('|');
+            const QString kind = fields[0];
+            const QString path = fields[1];
+            QString target;
+            bool toAccount = false;
+            bool ownerOnly = false;
+            for (const QString &attribute : fields.mid(2)) {
+                target = attribute.startsWith("to=") ? attribute.mid(3) : target;
+                toAccount = toAccount || attribute == "owner=nobody";
+                ownerOnly = ownerOnly || attribute == "mode=700";
+            }
+            const bool made = kind == "bundle"   ? makeHostBundle(path, releaseIdentifier, "25.0")
+                              : kind == "folder" ? QDir().mkpath(path)
+                              : kind == "file"   ? writeFile(path, "the administrator's")
+                                                 : QFile::link(target, path);
+            QVERIFY2(made, qPrintable(line));
+            if (toAccount)
+                QVERIFY2(giveAway(path), qPrintable(line));
+            if (ownerOnly)
+                QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
     }
     IllustratorInstallation installationIn(const QString &folder) const
     {

@@ -83,7 +83,8 @@ private slots:
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<QStringList>("linked");
         // Each bundle as "<path in the applications>:<identifier>:<version>", each link as
-        // "<path in the applications>=<target>", each plug-in made as "<host folder>=<build key>".
+        // "<path in the applications>=<target>", given to the unprivileged account when "@nobody"
+        // follows, each plug-in made as "<host folder>=<build key>".
         const QString release = "2021/Adobe Illustrator.app:" + releaseIdentifier + ":";
         const QString folder2021 = "Adobe Illustrator 2021";
         const QString bundle2021 = folder2021 + "/Adobe Illustrator.app";
@@ -132,10 +133,14 @@ private slots:
                 << QStringList { "%A" }
                 << QStringList { "2021/Adobe Illustrator.app", "2019/Adobe Illustrator.app" }
                 << QStringList { "2021=2021", "2019=2019" };
-        QTest::newRow("a newer host whose plug-ins folder is a link")
-                << QStringList { "2021/Adobe Illustrator.app:" + releaseIdentifier + ":25.0",
-                                 "2020/Adobe Illustrator.app:" + releaseIdentifier + ":24.0" }
-                << QStringList { "2021/Plug-ins.localized=%A/2020/Plug-ins.localized" }
+        const QStringList twoHosts { "2021/Adobe Illustrator.app:" + releaseIdentifier + ":25.0",
+                                     "2020/Adobe Illustrator.app:" + releaseIdentifier + ":24.0" };
+        QTest::newRow("a newer host whose plug-ins folder is root's link")
+                << twoHosts << QStringList { "2021/Plug-ins.localized=%A/2020/Plug-ins.localized" }
+                << QStringList { "%A" } << QStringList { "2021/Adobe Illustrator.app" }
+                << QStringList { "2020=2021" };
+        QTest::newRow("a newer host whose plug-ins folder is an account's link to root's")
+                << twoHosts << QStringList { "2021/Plug-ins.localized=%A/2020/Plug-ins.localized@nobody" }
                 << QStringList { "%A" } << QStringList { "2020/Adobe Illustrator.app" }
                 << QStringList { "2020=2020" };
     }
@@ -147,6 +152,8 @@ private slots:
         QFETCH(QStringList, listed);
         QFETCH(QStringList, linked);
         const QString a = apps->path();
+        if (links.join('\n').contains("@nobody") && !canGiveAway())
+            QSKIP("an account's links need root to make");
         for (const QString &bundle : bundles) {
             const QStringList fields = bundle.split(':');
             QVERIFY(makeHostBundle(a + "/" + fields[0], fields[1], fields[2]));
@@ -158,8 +165,12 @@ private slots:
         QVERIFY(QDir().mkpath(a + "/Plug-ins.localized"));
         for (const QString &link : links) {
             const QStringList ends = link.split('=');
-            QDir(a + "/" + ends[0]).removeRecursively();
-            QVERIFY(QFile::link(QString(ends[1]).replace("%A", a), a + "/" + ends[0]));
+            const QStringList targetAndOwner = ends[1].split('@');
+            const QString at = a + "/" + ends[0];
+            QDir(at).removeRecursively();
+            QVERIFY(QFile::link(QString(targetAndOwner[0]).replace("%A", a), at));
+            if (targetAndOwner.size() > 1)
+                QVERIFY(giveAway(at));
         }
         const QString linkToApps = records->path() + "/applications";
         QVERIFY(QFile::link(a, linkToApps));

@@ -1,0 +1,211 @@
+#include "installer/folderwalk.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// As many links as the kernel follows while resolving one path before it gives up.
+constexpr int maximumLinks = 40;
+
+// A handle on the object itself, a link included, that names files below it when it is a folder.
+constexpr int handleFlags = O_PATH | O_NOFOLLOW | O_CLOEXEC;
+
+QString joined(const QString &folder, const QString &name)
+{
+    return folder + (folder.endsWith('/') ? "" : "/") + name;
+}
+
+QString refusalOf(const QString &path)
+{
+    return "'" + path + "' is a symbolic link or not a folder";
+}
+
+// An owner as people read it: the account's name and number.
+QString ownerName(uid_t owner)
+{
+    struct passwd entry;
+    struct passwd *found = nullptr;
+    char buffer[1024];
+    const QString number = QString::number(owner);
+    if (::getpwuid_r(owner, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name) + " (" + number + ")";
+    return "user " + number;
+}
+
+void closeOpened(int descriptor)
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
+} // namespace
+
+FolderWalk::FolderWalk(const QString &folder) : path_(folder)
+{
+    descriptor_ = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0)
+        stop(errno, folder);
+}
+
+FolderWalk::~FolderWalk()
+{
+    closeOpened(descriptor_);
+}
+
+void FolderWalk::enter(const QString &name)
+{
+    if (state_ != State::Open)
+        return;
+    QString reachedPath;
+    const int reached = open(descriptor_, path_, QFile::encodeName(name), reachedPath);
+    moveTo(reached, reachedPath);
+}
+
+void FolderWalk::enterFolderHolding(const QString &name)
+{
+    if (state_ != State::Open)
+        return;
+    const QString linkPath = joined(path_, name);
+    const int link = ::openat(descriptor_, QFile::encodeName(name).constData(), handleFlags);
+    struct stat status;
+    const bool isLink = link >= 0 && ::fstat(link, &status) == 0 && S_ISLNK(status.st_mode);
+    if (!isLink) {
+        // The folder holding `name` is the one held, whatever lies there now.
+        closeOpened(link);
+        return;
+    }
+    QString ledToPath;
+    const int ledTo = follow(link, status.st_uid, descriptor_, path_, linkPath, ledToPath);
+    ::close(link);
+    int holding = -1;
+    if (ledTo >= 0) {
+        holding = ::openat(ledTo, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (holding < 0)
+            stop(errno, ledToPath);
+        else if (!followable(linkPath, status.st_uid, holding, "the folder holding what it leads to")) {
+            ::close(holding);
+            holding = -1;
+        }
+        ::close(ledTo);
+    }
+    moveTo(holding, QDir::cleanPath(ledToPath + "/.."));
+}
+
+// Opens `name` in `folder` as a folder, following a link by the rule; -1 once the walk has stopped.
+int FolderWalk::open(int folder, const QString &folderPath, const QByteArray &name, QString &reachedPath)
+{
+    const QString path = joined(folderPath, QFile::decodeName(name));
+    reachedPath = path;
+    const int opened = ::openat(folder, name.constData(), handleFlags);
+    struct stat status;
+    if (opened < 0 || ::fstat(opened, &status) != 0) {
+        const int error = errno;
+        closeOpened(opened);
+        return stop(error, path);
+    }
+    if (S_ISDIR(status.st_mode))
+        return opened;
+    const int reached = S_ISLNK(status.st_mode)
+                                ? follow(opened, status.st_uid, folder, folderPath, path, reachedPath)
+                                : stop(ENOTDIR, path);
+    ::close(opened);
+    return reached;
+}
+
+// Resolves what the link names, from the folder holding it, and opens it as a folder when the rule
+// lets the link be followed; -1 once the walk has stopped.
+int FolderWalk::follow(int link, uid_t linkOwner, int folder, const QString &folderPath,
+                       const QString &linkPath, QString &reachedPath)
+{
+    if (++linksFollowed_ > maximumLinks) {
+        state_ = State::Refused;
+        problem_
+                = refusalOf(linkPath) + " (more than " + QString::number(maximumLinks) + " links on the way)";
+        return -1;
+    }
+    // The text of the link held open, not of whatever its path names by now.
+    QByteArray text(PATH_MAX, '\0');
+    const ssize_t size = ::readlinkat(link, "", text.data(), size_t(text.size()));
+    if (size < 0 || size == text.size())
+        return stop(size < 0 ? errno : ENAMETOOLONG, linkPath);
+    text.truncate(int(size));
+
+    const bool absolute = text.startsWith('/');
+    int at = absolute ? ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC) : ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    QString atPath = absolute ? QString("/") : folderPath;
+    if (at < 0)
+        return stop(errno, atPath);
+    for (const QByteArray &name : text.split('/')) {
+        if (name.isEmpty() || name == ".")
+            continue;
+        int next = -1;
+        if (name == "..") {
+            // Never a link: the folder holding the one reached.
+            next = ::openat(at, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (next < 0)
+                stop(errno, atPath);
+            atPath = QDir::cleanPath(atPath + "/..");
+        } else {
+            QString nextPath;
+            next = open(at, atPath, name, nextPath);
+            atPath = nextPath;
+        }
+        ::close(at);
+        at = next;
+        if (at < 0)
+            return -1;
+    }
+    if (!followable(linkPath, linkOwner, at, "what it leads to")) {
+        ::close(at);
+        return -1;
+    }
+    reachedPath = atPath;
+    return at;
+}
+
+bool FolderWalk::followable(const QString &linkPath, uid_t linkOwner, int reached, const QString &reachedIs)
+{
+    struct stat status;
+    if (::fstat(reached, &status) != 0) {
+        stop(errno, linkPath);
+        return false;
+    }
+    if (linkOwner == 0 || linkOwner == status.st_uid)
+        return true;
+    state_ = State::Refused;
+    problem_ = refusalOf(linkPath) + " (the link belongs to " + ownerName(linkOwner) + ", " + reachedIs
+               + " belongs to " + ownerName(status.st_uid) + ")";
+    return false;
+}
+
+int FolderWalk::stop(int error, const QString &path)
+{
+    switch (error) {
+    case ENOENT:
+        state_ = State::Missing;
+        break;
+    case ELOOP:
+    case ENOTDIR:
+        state_ = State::Refused;
+        problem_ = refusalOf(path);
+        break;
+    default:
+        state_ = State::Failed;
+    }
+    return -1;
+}
+
+void FolderWalk::moveTo(int folder, const QString &path)
+{
+    closeOpened(descriptor_);
+    descriptor_ = folder;
+    path_ = path;
+}
