@@ -60,8 +60,8 @@ void collectBundles(const fs::path &folder, int depth, const std::string &applic
         }
         const auto [seen, first] = walk.seen.emplace(std::make_pair(status.st_dev, status.st_ino), notFound);
         if (!first) {
-            // Reached again: a path without a link takes the place of one through a link, as the
-            // installer follows no link, and beside a link to the bundle lies another folder.
+            // Reached again: a path without a link takes the place of one through a link, so that
+            // the application is listed under its own path, which no link can move.
             if (seen->second != notFound && entryLink.empty() && !walk.found[seen->second].link.empty()) {
                 FoundApplication &listed = walk.found[seen->second];
                 listed.path = entry.string();

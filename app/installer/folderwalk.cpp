@@ -40,6 +40,19 @@ QString ownerName(uid_t owner)
     return "user " + number;
 }
 
+// A handle on `name` in `folder`, with what it is and whose; -1, errno saying why, when there is none.
+int openHandle(int folder, const QByteArray &name, struct stat &status)
+{
+    const int opened = ::openat(folder, name.constData(), handleFlags);
+    if (opened >= 0 && ::fstat(opened, &status) != 0) {
+        const int error = errno;
+        ::close(opened);
+        errno = error;
+        return -1;
+    }
+    return opened;
+}
+
 void closeOpened(int descriptor)
 {
     if (descriptor >= 0)
@@ -74,10 +87,9 @@ void FolderWalk::enterFolderHolding(const QString &name)
     if (state_ != State::Open)
         return;
     const QString linkPath = joined(path_, name);
-    const int link = ::openat(descriptor_, QFile::encodeName(name).constData(), handleFlags);
     struct stat status;
-    const bool isLink = link >= 0 && ::fstat(link, &status) == 0 && S_ISLNK(status.st_mode);
-    if (!isLink) {
+    const int link = openHandle(descriptor_, QFile::encodeName(name), status);
+    if (link < 0 || !S_ISLNK(status.st_mode)) {
         // The folder holding `name` is the one held, whatever lies there now.
         closeOpened(link);
         return;
@@ -104,13 +116,10 @@ int FolderWalk::open(int folder, const QString &folderPath, const QByteArray &na
 {
     const QString path = joined(folderPath, QFile::decodeName(name));
     reachedPath = path;
-    const int opened = ::openat(folder, name.constData(), handleFlags);
     struct stat status;
-    if (opened < 0 || ::fstat(opened, &status) != 0) {
-        const int error = errno;
-        closeOpened(opened);
-        return stop(error, path);
-    }
+    const int opened = openHandle(folder, name, status);
+    if (opened < 0)
+        return stop(errno, path);
     if (S_ISDIR(status.st_mode))
         return opened;
     const int reached = S_ISLNK(status.st_mode)

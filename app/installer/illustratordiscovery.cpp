@@ -100,7 +100,7 @@ bool acceptedByTheChild(const IllustratorInstallation &installation)
 }
 
 // Whether `a` rather than `b` decides the build for the plug-in folder they share: one whose plug-in
-// path the child acts on before one it refuses, so that a link to a host's folder hides no host;
+// path the child acts on before one it refuses, so that a host behind a refused link hides none;
 // then a version the plug-in is built for before any other, so that an unsupported host hides no
 // supported one; then the newer version.
 bool decidesBefore(const IllustratorInstallation &a, bool aAccepted, const IllustratorInstallation &b,

@@ -27,6 +27,13 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
            && file.write(bytes) == bytes.size();
 }
 
+// The file's bytes; empty when it cannot be read.
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A bundle at `bundlePath` with that identifier and version; a null version leaves the key out.
 inline bool makeHostBundle(const QString &bundlePath, const QString &identifier, const QString &version)
 {

@@ -17,12 +17,6 @@ using namespace installertest;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
 // Every entry below the folders: links with their targets, files with their contents.
 QStringList snapshot(const QStringList &roots)
 {
@@ -37,7 +31,7 @@ QStringList snapshot(const QStringList &roots)
             else if (info.isDir())
                 entries << info.filePath() + "/";
             else
-                entries << info.filePath() + " = " + QString::fromUtf8(readAll(info.filePath()));
+                entries << info.filePath() + " = " + QString::fromUtf8(readFile(info.filePath()));
         }
     }
     entries.sort();

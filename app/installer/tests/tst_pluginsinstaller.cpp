@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(changed.size() + titleChanged.size(), 0);
 
         QVERIFY(installer.install());
-        const std::optional<QVariantList> plan = readInstallationPlan(readAll(record() + ".plan"));
+        const std::optional<QVariantList> plan = readInstallationPlan(readFile(record() + ".plan"));
         QVERIFY(plan);
         QCOMPARE(plan->size(), 2);
         QCOMPARE(plan->at(0).toMap().value("enabled"), false);
@@ -312,15 +312,15 @@ private slots:
         QVERIFY(installer.install());
         qunsetenv("TMPDIR");
 
-        const QList<QByteArray> arguments = readAll(record() + ".args").split('\0');
+        const QList<QByteArray> arguments = readFile(record() + ".args").split('\0');
         QCOMPARE(arguments.size(), 3);
         QCOMPARE(QFile::decodeName(arguments[1]),
                  "--application-folders=" + searched.applicationFolders.join(':'));
         const QString planPath = QFile::decodeName(arguments[0]).mid(int(strlen("--install-plugins=")));
         QCOMPARE(QFileInfo(planPath).path(), temporary);
         QVERIFY(!QFile::exists(planPath));
-        QCOMPARE(readAll(record() + ".mode"), QByteArray("600\n"));
-        QCOMPARE(readAll(record() + ".plan"), QByteArray(4, '\0'));
+        QCOMPARE(readFile(record() + ".mode"), QByteArray("600\n"));
+        QCOMPARE(readFile(record() + ".plan"), QByteArray(4, '\0'));
         QVERIFY(!QFile::exists(records->path() + "/pwned") && !QFile::exists("pwned"));
         QCOMPARE(log.lines().mid(0, 2),
                  QStringList({ "INFORMATION: Installation instructions stored to: " + planPath,
@@ -436,11 +436,6 @@ private:
         runner.program = program;
         runner.elevation = { { "/bin/sh", elevation }, false };
         return runner;
-    }
-    static QByteArray readAll(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QScopedPointer<QTemporaryDir> apps;
