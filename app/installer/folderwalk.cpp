@@ -40,6 +40,17 @@ QString ownerName(uid_t owner)
     return "user " + number;
 }
 
+// The rule for every link on the way, after the kernel's protected links and the resolution of
+// privileged paths: something of `owner`'s may lead the child to something of `other`'s only when
+// `owner` is root or `other` itself. A folder leads to the links lying in it, and a link to what it
+// names. An account decides what lies in its folders and what its links name, so what it can steer
+// the child into stays within what it owns; a link of root's that an account moved into its own
+// folder is the account's choice, not root's.
+bool mayLeadTo(uid_t owner, uid_t other)
+{
+    return owner == 0 || owner == other;
+}
+
 // A handle on `name` in `folder`, with what it is and whose; -1, errno saying why, when there is none.
 int openHandle(int folder, const QByteArray &name, struct stat &status)
 {
@@ -94,6 +105,7 @@ void FolderWalk::enterFolderHolding(const QString &name)
         closeOpened(link);
         return;
     }
+    crossed_.clear();
     QString ledToPath;
     const int ledTo = follow(link, status.st_uid, descriptor_, path_, linkPath, ledToPath);
     ::close(link);
@@ -102,13 +114,24 @@ void FolderWalk::enterFolderHolding(const QString &name)
         holding = ::openat(ledTo, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (holding < 0)
             stop(errno, ledToPath);
-        else if (!followable(linkPath, status.st_uid, holding, "the folder holding what it leads to")) {
+        else if (!allLeadTo(holding)) {
             ::close(holding);
             holding = -1;
         }
         ::close(ledTo);
     }
     moveTo(holding, QDir::cleanPath(ledToPath + "/.."));
+}
+
+// The child acts in the folder holding the bundle, not in the bundle a link leads to: every link that
+// took the walk there, those met inside another's text included, must lead there by the rule.
+bool FolderWalk::allLeadTo(int holding)
+{
+    for (const CrossedLink &link : crossed_) {
+        if (!leadsTo(link.path, link.owner, holding, "the folder holding what it leads to"))
+            return false;
+    }
+    return true;
 }
 
 // Opens `name` in `folder` as a folder, following a link by the rule; -1 once the walk has stopped.
@@ -134,6 +157,9 @@ int FolderWalk::open(int folder, const QString &folderPath, const QByteArray &na
 int FolderWalk::follow(int link, uid_t linkOwner, int folder, const QString &folderPath,
                        const QString &linkPath, QString &reachedPath)
 {
+    if (!liesIn(linkPath, linkOwner, folder))
+        return -1;
+    crossed_.push_back({ linkPath, linkOwner });
     if (++linksFollowed_ > maximumLinks) {
         state_ = State::Refused;
         problem_
@@ -172,7 +198,7 @@ int FolderWalk::follow(int link, uid_t linkOwner, int folder, const QString &fol
         if (at < 0)
             return -1;
     }
-    if (!followable(linkPath, linkOwner, at, "what it leads to")) {
+    if (!leadsTo(linkPath, linkOwner, at, "what it leads to")) {
         ::close(at);
         return -1;
     }
@@ -180,18 +206,41 @@ int FolderWalk::follow(int link, uid_t linkOwner, int folder, const QString &fol
     return at;
 }
 
-bool FolderWalk::followable(const QString &linkPath, uid_t linkOwner, int reached, const QString &reachedIs)
+// Whether the link may lie in the folder held by `folder`: the folder's owner decides what lies there.
+bool FolderWalk::liesIn(const QString &linkPath, uid_t linkOwner, int folder)
+{
+    uid_t folderOwner = 0;
+    if (!ownerOf(folder, linkPath, folderOwner))
+        return false;
+    return mayLeadTo(folderOwner, linkOwner)
+           || refuse(linkPath, linkOwner, "the folder holding it", folderOwner);
+}
+
+// Whether the link may lead the child to what `reached` holds, which `reachedIs` names in a refusal.
+bool FolderWalk::leadsTo(const QString &linkPath, uid_t linkOwner, int reached, const QString &reachedIs)
+{
+    uid_t reachedOwner = 0;
+    if (!ownerOf(reached, linkPath, reachedOwner))
+        return false;
+    return mayLeadTo(linkOwner, reachedOwner) || refuse(linkPath, linkOwner, reachedIs, reachedOwner);
+}
+
+bool FolderWalk::ownerOf(int descriptor, const QString &linkPath, uid_t &owner)
 {
     struct stat status;
-    if (::fstat(reached, &status) != 0) {
+    if (::fstat(descriptor, &status) != 0) {
         stop(errno, linkPath);
         return false;
     }
-    if (linkOwner == 0 || linkOwner == status.st_uid)
-        return true;
+    owner = status.st_uid;
+    return true;
+}
+
+bool FolderWalk::refuse(const QString &linkPath, uid_t linkOwner, const QString &otherIs, uid_t otherOwner)
+{
     state_ = State::Refused;
-    problem_ = refusalOf(linkPath) + " (the link belongs to " + ownerName(linkOwner) + ", " + reachedIs
-               + " belongs to " + ownerName(status.st_uid) + ")";
+    problem_ = refusalOf(linkPath) + " (the link belongs to " + ownerName(linkOwner) + ", " + otherIs
+               + " belongs to " + ownerName(otherOwner) + ")";
     return false;
 }
 

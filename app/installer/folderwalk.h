@@ -5,14 +5,18 @@
 
 #include <sys/types.h>
 
+#include <vector>
+
 // The privileged child's way from an application folder down to a host's plug-ins folder, one
 // folder at a time on descriptors, never by a second look-up of a path. A symbolic link met on the
 // way is read and what it names resolved the same way, each link in it judged in turn; a link is
-// followed only when it belongs to root or to the owner of the folder it leads to. An account can
-// plant links wherever it may write; a link of its own into what it owns lets the child do nothing
-// that account could not do itself, while one into root's or another account's folder is how the
-// child would be steered there. Ownership is read from the objects the walk holds open, so a link
-// or folder swapped in at any moment is met, and judged, by the walk itself. One thread.
+// followed only when the folder holding it belongs to root or to the link's owner, and the link
+// belongs to root or to the owner of the folder it leads to. An account can plant links, and move
+// root's, wherever it may write; a link in its own folder that leads into what it owns lets the child
+// do nothing that account could not do itself, while anything else there is how the child would be
+// steered into root's or another account's folder. Ownership is read from the objects the walk holds
+// open, so a link or folder swapped in at any moment is met, and judged, by the walk itself. One
+// thread.
 class FolderWalk
 {
 public:
@@ -33,7 +37,8 @@ public:
     void enter(const QString &name);
     // Goes to the folder holding what `name` leads to: stays where it is unless `name` is a link,
     // and otherwise follows it and goes up from there, to where the lookup of applications places a
-    // bundle that a link leads to. The link is then judged against that folder too.
+    // bundle that a link leads to. Every link crossed on the way there is then judged against that
+    // folder too.
     void enterFolderHolding(const QString &name);
 
     State state() const { return state_; }
@@ -47,13 +52,26 @@ private:
     int open(int folder, const QString &folderPath, const QByteArray &name, QString &reachedPath);
     int follow(int link, uid_t linkOwner, int folder, const QString &folderPath, const QString &linkPath,
                QString &reachedPath);
-    bool followable(const QString &linkPath, uid_t linkOwner, int reached, const QString &reachedIs);
+    bool allLeadTo(int holding);
+    bool liesIn(const QString &linkPath, uid_t linkOwner, int folder);
+    bool leadsTo(const QString &linkPath, uid_t linkOwner, int reached, const QString &reachedIs);
+    bool ownerOf(int descriptor, const QString &linkPath, uid_t &owner);
+    bool refuse(const QString &linkPath, uid_t linkOwner, const QString &otherIs, uid_t otherOwner);
     int stop(int error, const QString &path);
     void moveTo(int folder, const QString &path);
+
+    struct CrossedLink
+    {
+        QString path;
+        uid_t owner;
+    };
 
     int descriptor_ = -1;
     QString path_;
     int linksFollowed_ = 0;
+    // The links followed since the walk set out for the folder holding a bundle, each to be judged
+    // against that folder.
+    std::vector<CrossedLink> crossed_;
     State state_ = State::Open;
     QString problem_;
 };

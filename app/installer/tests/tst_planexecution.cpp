@@ -533,9 +533,11 @@ private slots:
     }
 
     // Links on the way to a plug-ins folder, through the child as root with the build's real
-    // plug-in builds, for installing and then --uninstall-plugins: a link whose owner is root or owns
-    // where it leads is followed, and the plug-in lands there alone; an account's link into another's
-    // folder, or a chain longer than the kernel follows, is refused and nothing on disk changes.
+    // plug-in builds, for installing and then --uninstall-plugins: a link lying in a folder of root's
+    // or of its own owner, whose owner is root or owns where it leads, is followed, and the plug-in
+    // lands there alone; an account's link into another's folder, root's link that an account moved
+    // into its own folder, or a chain longer than the kernel follows, is refused and nothing on disk
+    // changes.
     void linksOnTheWay_data()
     {
         QTest::addColumn<QStringList>("layout");
@@ -566,6 +568,26 @@ private slots:
                                            "link|%A/Theirs/Plug-ins.localized|to=%O/Shared|owner=nobody" }
                 << "%A/Theirs/Adobe Illustrator.app"
                 << "%O/Shared/velumo.aip" << QString() << 0;
+        QTest::newRow("an account's link to its own bundle kept in its own folder")
+                << QStringList { "folder|%O/Moved|owner=nobody",
+                                 "bundle|%O/Moved/Adobe Illustrator.app|owner=nobody",
+                                 "folder|%O/Moved/Plug-ins.localized|owner=nobody",
+                                 "folder|%A/Theirs|owner=nobody",
+                                 "link|%A/Theirs/AI.app|to=%O/Moved/Adobe Illustrator.app|owner=nobody" }
+                << "%A/Theirs/AI.app"
+                << "%O/Moved/Plug-ins.localized/velumo.aip" << QString() << 0;
+        QTest::newRow("two of root's links to a host folder")
+                << QStringList { "bundle|%O/Host/Adobe Illustrator.app", "folder|%O/Host/Plug-ins.localized",
+                                 "link|%O/hop|to=%O/Host", "link|%A/AI 2021|to=%O/hop" }
+                << "%A/AI 2021/Adobe Illustrator.app"
+                << "%O/Host/Plug-ins.localized/velumo.aip" << QString() << 0;
+        QTest::newRow("root's link to a host whose plug-ins folder its owner shares through a link")
+                << QStringList { "folder|%O/Theirs|owner=nobody", "bundle|%O/Theirs/Adobe Illustrator.app",
+                                 "folder|%O/Shared|owner=nobody",
+                                 "link|%O/Theirs/Plug-ins.localized|to=%O/Shared|owner=nobody",
+                                 "link|%A/AI 2021|to=%O/Theirs" }
+                << "%A/AI 2021/Adobe Illustrator.app"
+                << "%O/Shared/velumo.aip" << QString() << 0;
         QTest::newRow("an account's link into a root-only folder")
                 << rootOnly + accountsHost
                            + QStringList { "link|%A/Theirs/Plug-ins.localized|to=%O/protected|owner=nobody" }
@@ -590,6 +612,41 @@ private slots:
                                  "link|%A/AI.app|to=%O/protected/Adobe Illustrator.app|owner=nobody" }
                 << "%A/AI.app" << QString()
                 << "'%A/AI.app' is a symbolic link or not a folder (the link belongs to %N, the folder "
+                   "holding what it leads to belongs to root (0))"
+                << 1;
+        // Root's links, an administrator's into a root-only folder, that an account moved out of its
+        // own folder into one on the way: where one lies is the account's choice, not root's.
+        const QString inTheAccounts = " (the link belongs to root (0), the folder holding it belongs to %N)";
+        QTest::newRow("root's link moved into an account's host")
+                << rootOnly + accountsHost
+                           + QStringList { "link|%A/Theirs/Plug-ins.localized|to=%O/protected" }
+                << "%A/Theirs/Adobe Illustrator.app" << QString()
+                << "'%A/Theirs/Plug-ins.localized' is a symbolic link or not a folder" + inTheAccounts << 1;
+        QTest::newRow("root's relative link moved into an account's host")
+                << QStringList { "folder|%A/protected|mode=700", "file|%A/protected/velumo.aip" }
+                           + accountsHost
+                           + QStringList { "link|%A/Theirs/Plug-ins.localized|to=../protected" }
+                << "%A/Theirs/Adobe Illustrator.app" << QString()
+                << "'%A/Theirs/Plug-ins.localized' is a symbolic link or not a folder" + inTheAccounts << 1;
+        QTest::newRow("root's link moved into an account's folder that another link names")
+                << rootOnly
+                           + QStringList { "bundle|%A/Root's/Adobe Illustrator.app",
+                                           "folder|%O/theirs|owner=nobody",
+                                           "link|%O/theirs/plug-ins|to=%O/protected",
+                                           "link|%A/Root's/Plug-ins.localized|to=%O/theirs/plug-ins" }
+                << "%A/Root's/Adobe Illustrator.app" << QString()
+                << "'%O/theirs/plug-ins' is a symbolic link or not a folder" + inTheAccounts << 1;
+        // The plug-in lands beside the bundle, in root's folder, which the account's link may not
+        // lead the child to even behind root's link.
+        QTest::newRow("an account's link to its bundle in root's folder, behind root's link to a bundle")
+                << QStringList { "file|%O/Root's/Plug-ins.localized/velumo.aip",
+                                 "bundle|%O/Root's/Adobe Illustrator.app|owner=nobody",
+                                 "folder|%O/theirs|owner=nobody",
+                                 "link|%O/theirs/AI.app|to=%O/Root's/Adobe Illustrator.app|owner=nobody",
+                                 "link|%A/AI.app|to=%O/theirs/AI.app" }
+                << "%A/AI.app" << QString()
+                << "'%O/theirs/AI.app' is a symbolic link or not a folder (the link belongs to %N, the "
+                   "folder "
                    "holding what it leads to belongs to root (0))"
                 << 1;
 
