@@ -39,7 +39,7 @@ public:
     bool entry(QVariantMap &map)
     {
         quint32 keys = 0;
-        // A key left out reads as an empty text or false, so the entry fails or is refused alone.
+        // A key left out reads as an empty text or false; the child judges such an entry alone.
         if (!variantOfType(QMetaType::QVariantMap) || !number(keys) || keys > 3)
             return false;
         for (quint32 i = 0; i < keys; ++i) {
