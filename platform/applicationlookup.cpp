@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
-#include <utility>
+#include <unistd.h>
 
 namespace platform {
 
@@ -31,11 +32,47 @@ struct Walk
     const RefusedBundle &refused;
     // The bundles read so far, by what they are on disk, so that no path reads one twice, each with
     // its place in `found`, or `notFound` when it is no application looked for.
-    std::map<std::pair<dev_t, ino_t>, std::size_t> seen;
+    std::map<FileIdentity, std::size_t> seen;
     std::vector<FoundApplication> found;
 };
 
 constexpr std::size_t notFound = std::numeric_limits<std::size_t>::max();
+
+// A bundle's folder held open after one look-up of its path, following links. What the bundle is
+// on disk and its information are both read from this folder, so that nothing exchanged at the path
+// in between pairs one bundle's identity with another's information.
+class HeldBundle
+{
+public:
+    explicit HeldBundle(const fs::path &path)
+        : descriptor_(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+    {
+        struct stat status;
+        if (descriptor_ >= 0 && ::fstat(descriptor_, &status) == 0)
+            identity_ = FileIdentity::of(status);
+        else
+            close();
+    }
+    ~HeldBundle() { close(); }
+    HeldBundle(const HeldBundle &) = delete;
+    HeldBundle &operator=(const HeldBundle &) = delete;
+
+    // A folder is held.
+    bool isOpen() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+    FileIdentity identity() const { return identity_; }
+
+private:
+    void close()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        descriptor_ = -1;
+    }
+
+    int descriptor_;
+    FileIdentity identity_;
+};
 
 // `link` is the first symbolic link passed on the way to `folder`, empty when none was.
 void collectBundles(const fs::path &folder, int depth, const std::string &applicationFolder,
@@ -47,18 +84,19 @@ void collectBundles(const fs::path &folder, int depth, const std::string &applic
         entries.push_back(it->path());
     std::sort(entries.begin(), entries.end());
     for (const fs::path &entry : entries) {
-        struct stat status;
-        if (::stat(entry.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
-            continue;
         struct stat own;
         const bool isLink = ::lstat(entry.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
         const std::string entryLink = link.empty() && isLink ? entry.string() : link;
         if (!isBundleName(entry.filename().string())) {
-            if (depth > 1)
+            struct stat status;
+            if (depth > 1 && ::stat(entry.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
                 collectBundles(entry, depth - 1, applicationFolder, entryLink, walk);
             continue;
         }
-        const auto [seen, first] = walk.seen.emplace(std::make_pair(status.st_dev, status.st_ino), notFound);
+        const HeldBundle bundle(entry);
+        if (!bundle.isOpen())
+            continue;
+        const auto [seen, first] = walk.seen.emplace(bundle.identity(), notFound);
         if (!first) {
             // Reached again: a path without a link takes the place of one through a link, so that
             // the application is listed under its own path, which no link can move.
@@ -70,7 +108,7 @@ void collectBundles(const fs::path &folder, int depth, const std::string &applic
             }
             continue;
         }
-        const BundleInfo info(entry.string());
+        const BundleInfo info(bundle.descriptor());
         if (!info.refusal().empty() && walk.refused)
             walk.refused(entry.string(), info.refusal());
         const std::string identifier = info.string("CFBundleIdentifier");
@@ -78,7 +116,7 @@ void collectBundles(const fs::path &folder, int depth, const std::string &applic
             != walk.identifiers.end()) {
             seen->second = walk.found.size();
             walk.found.push_back({ entry.string(), applicationFolder, identifier,
-                                   info.string("CFBundleVersion"), entryLink });
+                                   info.string("CFBundleVersion"), entryLink, bundle.identity() });
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fileidentity.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +30,9 @@ struct FoundApplication
     // The first symbolic link on the way from the application folder to the bundle, the bundle
     // itself included; empty when there is none. The application folder itself is taken as named.
     std::string link;
+    // The bundle's folder, read from the descriptor through which its Info.plist was read: whoever
+    // acts on the application later knows it by this, not by a path that may lead elsewhere by then.
+    FileIdentity identity;
 };
 
 // The "*.app" folders with a Contents/Info.plist whose CFBundleIdentifier is exactly one of

@@ -3,17 +3,20 @@
 #include "platform/regularfile.h"
 
 #include <cctype>
+#include <fcntl.h>
 
 namespace platform {
 
 namespace {
 
-// Reads the whole file into `text` when it is a regular file of at most `limit` bytes, reading no
-// further than just past the limit, so that a file growing while it is read is refused too.
-// Returns the refusal, empty when the text was read or there is no file.
-std::string readRegularFile(const std::string &path, std::size_t limit, std::string &text)
+const char infoPlist[] = "Contents/Info.plist";
+
+// Reads the whole file at `path` below `folder` into `text` when it is a regular file of at most
+// `limit` bytes, reading no further than just past the limit, so that a file growing while it is
+// read is refused too. Returns the refusal, empty when the text was read or there is no file.
+std::string readRegularFile(int folder, const std::string &path, std::size_t limit, std::string &text)
 {
-    RegularFile file(path);
+    RegularFile file(folder, path);
     if (file.state() == RegularFile::State::Missing)
         return {};
     std::string bytes;
@@ -28,7 +31,10 @@ std::string readRegularFile(const std::string &path, std::size_t limit, std::str
 } // namespace
 
 BundleInfo::BundleInfo(const std::string &bundlePath)
-    : refusal_(readRegularFile(bundlePath + "/Contents/Info.plist", maximumInfoPlistSize, text_))
+    : refusal_(readRegularFile(AT_FDCWD, bundlePath + "/" + infoPlist, maximumInfoPlistSize, text_))
+{ }
+
+BundleInfo::BundleInfo(int bundle) : refusal_(readRegularFile(bundle, infoPlist, maximumInfoPlistSize, text_))
 { }
 
 std::string BundleInfo::string(const std::string &key) const

@@ -19,6 +19,9 @@ class BundleInfo
 {
 public:
     explicit BundleInfo(const std::string &bundlePath);
+    // The Info.plist of the bundle held by the descriptor `bundle`: what is read is the information
+    // of that very folder, however its path may have changed since it was opened.
+    explicit BundleInfo(int bundle);
 
     // Why the file was refused; empty when it was read or when there is no such file.
     const std::string &refusal() const { return refusal_; }

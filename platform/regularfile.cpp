@@ -33,8 +33,10 @@ bool isKernelPseudoFileSystem(int descriptor)
 
 } // namespace
 
-RegularFile::RegularFile(const std::string &path)
-    : descriptor_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC))
+RegularFile::RegularFile(const std::string &path) : RegularFile(AT_FDCWD, path) { }
+
+RegularFile::RegularFile(int folder, const std::string &path)
+    : descriptor_(::openat(folder, path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC))
 {
     struct stat status;
     if (descriptor_ < 0) {

@@ -22,6 +22,9 @@ public:
     };
 
     explicit RegularFile(const std::string &path);
+    // The file at `path` below the folder held by the descriptor `folder`, as the system's "at"
+    // calls name it; the folder is looked up no further.
+    RegularFile(int folder, const std::string &path);
     ~RegularFile();
     RegularFile(const RegularFile &) = delete;
     RegularFile &operator=(const RegularFile &) = delete;

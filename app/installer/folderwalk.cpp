@@ -93,34 +93,75 @@ void FolderWalk::enter(const QString &name)
     moveTo(reached, reachedPath);
 }
 
-void FolderWalk::enterFolderHolding(const QString &name)
+void FolderWalk::enterFolderHolding(const QString &name, const platform::FileIdentity &bundle)
 {
     if (state_ != State::Open)
         return;
-    const QString linkPath = joined(path_, name);
+    const QString namePath = joined(path_, name);
     struct stat status;
-    const int link = openHandle(descriptor_, QFile::encodeName(name), status);
-    if (link < 0 || !S_ISLNK(status.st_mode)) {
-        // The folder holding `name` is the one held, whatever lies there now.
-        closeOpened(link);
+    const int entry = openHandle(descriptor_, QFile::encodeName(name), status);
+    if (entry < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            notTheBundle(namePath);
+        else
+            moveTo(stop(error, namePath), namePath);
+        return;
+    }
+    if (!S_ISLNK(status.st_mode)) {
+        // The folder holding `name` is the one held.
+        ::close(entry);
+        if (platform::FileIdentity::of(status) != bundle)
+            notTheBundle(namePath);
         return;
     }
     crossed_.clear();
     QString ledToPath;
-    const int ledTo = follow(link, status.st_uid, descriptor_, path_, linkPath, ledToPath);
-    ::close(link);
-    int holding = -1;
-    if (ledTo >= 0) {
-        holding = ::openat(ledTo, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (holding < 0)
-            stop(errno, ledToPath);
-        else if (!allLeadTo(holding)) {
-            ::close(holding);
-            holding = -1;
-        }
-        ::close(ledTo);
+    const int ledTo = follow(entry, status.st_uid, descriptor_, path_, namePath, ledToPath);
+    ::close(entry);
+    if (ledTo < 0) {
+        if (state_ == State::Missing)
+            notTheBundle(namePath);
+        else
+            moveTo(-1, ledToPath);
+        return;
     }
+    if (!isBundle(ledTo, namePath, bundle)) {
+        ::close(ledTo);
+        return;
+    }
+    int holding = ::openat(ledTo, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (holding < 0)
+        stop(errno, ledToPath);
+    else if (!allLeadTo(holding)) {
+        ::close(holding);
+        holding = -1;
+    }
+    ::close(ledTo);
     moveTo(holding, QDir::cleanPath(ledToPath + "/.."));
+}
+
+// Whether `reached` is the bundle itself; refuses the walk when it is not.
+bool FolderWalk::isBundle(int reached, const QString &namePath, const platform::FileIdentity &bundle)
+{
+    struct stat status;
+    if (::fstat(reached, &status) != 0) {
+        moveTo(stop(errno, namePath), namePath);
+        return false;
+    }
+    if (platform::FileIdentity::of(status) == bundle)
+        return true;
+    notTheBundle(namePath);
+    return false;
+}
+
+// The child would act beside a bundle other than the one it read, or beside none: `namePath` was
+// exchanged, moved or removed since.
+void FolderWalk::notTheBundle(const QString &namePath)
+{
+    state_ = State::Refused;
+    problem_ = "'" + namePath + "' is not the bundle that was found: it was moved, replaced or removed since";
+    moveTo(-1, namePath);
 }
 
 // The child acts in the folder holding the bundle, not in the bundle a link leads to: every link that

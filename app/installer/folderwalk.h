@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fileidentity.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -35,11 +37,13 @@ public:
 
     // Goes down into the folder `name`, or where the link `name` leads.
     void enter(const QString &name);
-    // Goes to the folder holding what `name` leads to: stays where it is unless `name` is a link,
-    // and otherwise follows it and goes up from there, to where the lookup of applications places a
-    // bundle that a link leads to. Every link crossed on the way there is then judged against that
-    // folder too.
-    void enterFolderHolding(const QString &name);
+    // Goes to the folder holding the bundle that `name` leads to, which must be `bundle` itself:
+    // stays where it is unless `name` is a link, and otherwise follows it and goes up from there, to
+    // where the lookup of applications places a bundle that a link leads to. Every link crossed on
+    // the way there is then judged against that folder too. Refused when `name` leads to nothing or
+    // to anything else, so that the walk ends only beside the bundle that was found, whatever was
+    // exchanged on the way since.
+    void enterFolderHolding(const QString &name, const platform::FileIdentity &bundle);
 
     State state() const { return state_; }
     // Why the walk was refused.
@@ -53,6 +57,8 @@ private:
     int follow(int link, uid_t linkOwner, int folder, const QString &folderPath, const QString &linkPath,
                QString &reachedPath);
     bool allLeadTo(int holding);
+    bool isBundle(int reached, const QString &namePath, const platform::FileIdentity &bundle);
+    void notTheBundle(const QString &namePath);
     bool liesIn(const QString &linkPath, uid_t linkOwner, int folder);
     bool leadsTo(const QString &linkPath, uid_t linkOwner, int reached, const QString &reachedIs);
     bool ownerOf(int descriptor, const QString &linkPath, uid_t &owner);

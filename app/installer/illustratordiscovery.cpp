@@ -73,6 +73,7 @@ IllustratorInstallation installationAt(const platform::FoundApplication &found,
     installation.pluginPath = QDir::toNativeSeparators(folder + "/Plug-ins.localized/velumo.aip");
     installation.installed = somethingAt(installation.pluginPath);
     installation.applicationFolder = fromPlatform(found.folder);
+    installation.bundleIdentity = found.identity;
     return installation;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fileidentity.h"
+
 #include <QString>
 
 // One installation of the host found on this computer, a plain value.
@@ -17,4 +19,7 @@ struct IllustratorInstallation
     bool installed = false;
     // The application folder the bundle was found in, as it was named to the discovery.
     QString applicationFolder;
+    // The bundle whose Info.plist this run read, as it is on disk: the privileged child acts only
+    // beside this very bundle, wherever a path may lead by then.
+    platform::FileIdentity bundleIdentity;
 };

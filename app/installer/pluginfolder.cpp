@@ -17,8 +17,7 @@ PluginFolder::PluginFolder(const IllustratorInstallation &installation)
     const QString bundle = names.isEmpty() ? QString() : names.takeLast();
     for (const QString &name : qAsConst(names))
         walk_.enter(name);
-    if (!bundle.isEmpty())
-        walk_.enterFolderHolding(bundle);
+    walk_.enterFolderHolding(bundle, installation.bundleIdentity);
 
     const QFileInfo plugin(QDir::fromNativeSeparators(installation.pluginPath));
     walk_.enter(QFileInfo(plugin.path()).fileName());

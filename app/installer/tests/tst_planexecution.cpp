@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace installertest;
 
@@ -41,6 +43,14 @@ QStringList snapshot(const QStringList &roots)
 QVariantMap entry(const QString &symlink, const QString &target, bool enabled)
 {
     return { { "symlink", symlink }, { "target", target }, { "enabled", enabled } };
+}
+
+// Exchanges what lies at the two paths in one step, as an account may with its own entries.
+bool exchange(const QString &first, const QString &second)
+{
+    return ::renameat2(AT_FDCWD, QFile::encodeName(first).constData(), AT_FDCWD,
+                       QFile::encodeName(second).constData(), RENAME_EXCHANGE)
+           == 0;
 }
 
 } // namespace
@@ -275,6 +285,67 @@ private slots:
             refusal += " (the link belongs to " + unprivilegedOwner()
                        + ", what it leads to belongs to root (0))";
         QVERIFY2(log.lines().contains(refusal), qPrintable(log.lines().join('\n')));
+    }
+
+    // The folder the child is about to act in no longer holds the bundle it found: another bundle
+    // lies in its place, it is gone, the application folder was exchanged for one without it, or a
+    // link to it leads to another bundle by now. The entry is refused, to install and to remove, and
+    // nothing changes anywhere, also not in the plug-ins folder beside whatever lies there now.
+    void bundleNotTheOneFound_data()
+    {
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<QString>("bundle");
+        QTest::addColumn<QStringList>("change");
+        const QString host = "%A/Illustrator 2021/Adobe Illustrator.app";
+        const QString plugin = "file|%A/Illustrator 2021/Plug-ins.localized/velumo.aip";
+        QTest::newRow("another bundle in its place")
+                << QStringList() << host
+                << QStringList { "move|" + host + "|to=%O/moved.app", "bundle|" + host, plugin };
+        QTest::newRow("the bundle gone")
+                << QStringList() << host << QStringList { "move|" + host + "|to=%O/moved.app", plugin };
+        QTest::newRow("the application folder exchanged for one without it")
+                << QStringList() << host
+                << QStringList { "move|%A|to=%O/apps", "folder|%A/Illustrator 2021/Plug-ins.localized",
+                                 plugin };
+        QTest::newRow("a link to the bundle leading to another")
+                << QStringList { "bundle|%O/Kept/Adobe Illustrator.app", "folder|%O/Kept/Plug-ins.localized",
+                                 "bundle|%O/Other/Adobe Illustrator.app",
+                                 "file|%O/Other/Plug-ins.localized/velumo.aip",
+                                 "link|%A/AI.app|to=%O/Kept/Adobe Illustrator.app" }
+                << "%A/AI.app"
+                << QStringList { "move|%A/AI.app|to=%O/old link",
+                                 "link|%A/AI.app|to=%O/Other/Adobe Illustrator.app" };
+        QTest::newRow("a link to the bundle leading nowhere")
+                << QStringList { "bundle|%O/Kept/Adobe Illustrator.app", "folder|%O/Kept/Plug-ins.localized",
+                                 "link|%A/AI.app|to=%O/Kept/Adobe Illustrator.app" }
+                << "%A/AI.app" << QStringList { "move|%O/Kept/Adobe Illustrator.app|to=%O/moved.app" };
+    }
+    void bundleNotTheOneFound()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(QString, bundle);
+        QFETCH(QStringList, change);
+        make(layout);
+        const IllustratorInstallation installation = foundAt(expand(bundle));
+        QVERIFY2(!installation.pluginPath.isEmpty(), "the host is not listed");
+        make(change);
+        if (QTest::currentTestFailed())
+            return;
+        const QString build = extensions + "/velumo-2021.aip";
+        const QStringList before = snapshot({ apps->path(), outside->path() });
+        for (const bool enabled : { true, false }) {
+            const LogTail log;
+            const QString target = enabled ? build : QString();
+            QCOMPARE(executePlan({ entry(installation.pluginPath, target, enabled) }, { installation },
+                                 extensions),
+                     1);
+            QCOMPARE(snapshot({ apps->path(), outside->path() }), before);
+            const QString refusal = "ERROR: Refusing " + installation.pluginPath + " -> " + target + ": '"
+                                    + expand(bundle)
+                                    + "' is not the bundle that was found: it was moved, replaced or "
+                                      "removed since";
+            QVERIFY2(log.lines().contains(refusal), qPrintable(log.lines().join('\n')));
+        }
     }
 
     void refusalLeavesTheOtherEntries()
@@ -765,6 +836,89 @@ private slots:
         qInfo("%d of %d runs met the link", refused, runs);
     }
 
+    void applicationFolderExchanged_data()
+    {
+        QTest::addColumn<bool>("continuously");
+        QTest::newRow("once, right after discovery") << false;
+        QTest::newRow("continuously") << true;
+    }
+    // An account's application folder holding its host, exchanged with the account's link into a
+    // root-only folder whose plug-ins folder holds root's file, while the child runs, run after run,
+    // to install and with --uninstall-plugins: the child acts in the account's folder, beside the
+    // bundle it found, or refuses; root's file never changes.
+    void applicationFolderExchanged()
+    {
+        QFETCH(bool, continuously);
+        if (!canGiveAway())
+            QSKIP("an account's folder and link need root to make");
+        make({ "folder|%O/Theirs|owner=nobody", "bundle|%O/Theirs/Adobe Illustrator.app|owner=nobody",
+               "folder|%O/Theirs/Plug-ins.localized|owner=nobody", "folder|%O/protected|mode=700",
+               "file|%O/protected/Plug-ins.localized/velumo.aip",
+               "link|%O/swap|to=%O/protected|owner=nobody" });
+        if (QTest::currentTestFailed())
+            return;
+        const QString theirs = expand("%O/Theirs");
+        const QString swap = expand("%O/swap");
+        const QString plugin = theirs + "/Plug-ins.localized/velumo.aip";
+        const QString build = QString(VELUMO_EXTENSIONS_DIR) + "/velumo-2021.aip";
+        const QByteArray found
+                = QFile::encodeName("Found 'Adobe Illustrator' at '" + theirs + "/Adobe Illustrator.app'");
+        const QStringList untouched = snapshot({ expand("%O/protected") });
+        const int runs = 40;
+        int refused = 0;
+        for (int run = 0; run < runs; ++run) {
+            const bool install = run % 2 == 0;
+            QVERIFY(QFileInfo(theirs).isDir() && !QFileInfo(theirs).isSymLink());
+            QFile::remove(plugin);
+            if (!install)
+                QVERIFY(QFile::link(build, plugin));
+            const QString option = install ? "--install-plugins=" + planFile({ entry(plugin, build, true) })
+                                           : QString("--uninstall-plugins");
+
+            QProcess child;
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(PLAN_CHILD, { option, "--application-folders=" + theirs });
+            QByteArray output;
+            int exchanges = 0;
+            if (continuously) {
+                std::atomic<bool> ended { false };
+                bool exchangeFailed = false;
+                std::thread exchanging([&] {
+                    while (!ended && !exchangeFailed) {
+                        exchangeFailed = !exchange(theirs, swap);
+                        exchanges += !exchangeFailed;
+                    }
+                });
+                const bool finished = child.waitForFinished(60000);
+                ended = true;
+                exchanging.join();
+                QVERIFY(!exchangeFailed);
+                QVERIFY2(finished, "the child hangs");
+            } else {
+                while (!output.contains(found) && child.waitForReadyRead(60000))
+                    output += child.readAll();
+                QVERIFY2(output.contains(found), output.constData());
+                QVERIFY(exchange(theirs, swap));
+                ++exchanges;
+                QVERIFY2(child.waitForFinished(60000), "the child hangs");
+            }
+            output += child.readAll();
+            // The account's folder back at its name.
+            if (exchanges % 2 == 1)
+                QVERIFY(exchange(theirs, swap));
+
+            QCOMPARE(snapshot({ expand("%O/protected") }), untouched);
+            const bool wasRefused = output.contains("ERROR: Refusing");
+            refused += wasRefused;
+            QVERIFY2(child.exitCode() == (wasRefused ? 1 : 0), output.constData());
+            // Run once, the child found the host before the exchange: it did its step in the
+            // account's folder or refused it.
+            if (!continuously)
+                QCOMPARE(QFileInfo(plugin).isSymLink(), install != wasRefused);
+        }
+        qInfo("%d of %d runs met the exchanged folder", refused, runs);
+    }
+
     void pathNotUtf8_data()
     {
         QTest::addColumn<bool>("lookAlike");
@@ -869,8 +1023,9 @@ private:
                 .replace("%N", unprivilegedOwner());
     }
     // Makes each "<kind>|<path>[|<attribute>...]" of `layout`, in order: a "bundle" of version 25, a
-    // "folder", a "file" the administrator keeps, or a "link" with "to=<target>"; "owner=nobody"
-    // gives it to the unprivileged account and "mode=700" lets only its owner in.
+    // "folder", a "file" the administrator keeps, a "link" with "to=<target>", or a "move" of what
+    // lies at the path to "to=<new path>"; "owner=nobody" gives it to the unprivileged account and
+    // "mode=700" lets only its owner in.
     void make(const QStringList &layout) const
     {
         for (const QString &line : layout) {
@@ -888,7 +1043,10 @@ private:
             const bool made = kind == "bundle"   ? makeHostBundle(path, releaseIdentifier, "25.0")
                               : kind == "folder" ? QDir().mkpath(path)
                               : kind == "file"   ? writeFile(path, "the administrator's")
-                                                 : QFile::link(target, path);
+                              : kind == "move"   ? ::rename(QFile::encodeName(path).constData(),
+                                                            QFile::encodeName(target).constData())
+                                                         == 0
+                                               : QFile::link(target, path);
             QVERIFY2(made, qPrintable(line));
             if (toAccount)
                 QVERIFY2(giveAway(path), qPrintable(line));
