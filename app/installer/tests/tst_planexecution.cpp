@@ -821,9 +821,7 @@ private slots:
             while (!output.contains(found) && child.waitForReadyRead(60000))
                 output += child.readAll();
             QVERIFY2(output.contains(found), output.constData());
-            QCOMPARE(::renameat2(AT_FDCWD, QFile::encodeName(plugins).constData(), AT_FDCWD,
-                                 QFile::encodeName(swap).constData(), RENAME_EXCHANGE),
-                     0);
+            QVERIFY(exchange(plugins, swap));
             QVERIFY(child.waitForFinished(60000));
             output += child.readAll();
 
