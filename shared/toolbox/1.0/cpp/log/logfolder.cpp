@@ -60,14 +60,19 @@ LogFolder &LogFolder::operator=(LogFolder &&other) noexcept
 LogFolder LogFolder::open(const std::string &base, const std::string &name,
                           const std::function<bool(int folder)> &use)
 {
-    const std::string folder = joinPath(base, name);
-    for (const std::string &candidate : { folder, folder + "-" + std::to_string(::geteuid()) }) {
+    for (const std::string &candidate : candidates(base, name)) {
         makeFolders(candidate);
         LogFolder opened(openPrivateFolder(candidate), candidate);
         if (opened.isOpen() && use(opened.descriptor()))
             return opened;
     }
     return {};
+}
+
+std::vector<std::string> LogFolder::candidates(const std::string &base, const std::string &name)
+{
+    const std::string folder = joinPath(base, name);
+    return { folder, folder + "-" + std::to_string(::geteuid()) };
 }
 
 std::string joinPath(const std::string &folder, const std::string &component)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The folder that holds the log, held open. A privileged run logs into the shared temporary
 // directory too, so the folder is used only when it is a real folder (not a link) owned by the
@@ -25,6 +26,8 @@ public:
     static LogFolder open(
             const std::string &base, const std::string &name,
             const std::function<bool(int folder)> &use = [](int) { return true; });
+    // The paths `open` tries, in its order: `base`/`name`, then its fallback.
+    static std::vector<std::string> candidates(const std::string &base, const std::string &name);
 
     bool isOpen() const { return fd_ >= 0; }
     int descriptor() const { return fd_; }

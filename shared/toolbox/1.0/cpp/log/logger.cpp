@@ -4,6 +4,7 @@
 #include "toolbox/log/logfolder.h"
 #include "toolbox/log/loglevel.h"
 #include "toolbox/log/logsink.h"
+#include "toolbox/log/logstream.h"
 
 #include <array>
 #include <ctime>
@@ -62,11 +63,20 @@ void Logger::prepare_file_stream()
         return;
     }
     // A folder where the file cannot be opened as a regular file is passed over like an unsafe one.
-    const LogFolder folder
-            = LogFolder::open(platform::temporaryFolder(), logdirname_,
-                              [this](int descriptor) { return stream_.open(descriptor, logfilename_); });
-    if (folder.isOpen())
+    const std::string base = platform::temporaryFolder();
+    const LogFolder folder = LogFolder::open(
+            base, logdirname_, [this](int descriptor) { return stream_.open(descriptor, logfilename_); });
+    if (folder.isOpen()) {
         folder_ = folder.path();
+    } else if (!warnedNoFolder_) {
+        // Otherwise a run without a log file, such as the privileged installer's whose log is its
+        // only record, would give no sign of it. Once is enough; later lines still try again.
+        const std::vector<std::string> tried = LogFolder::candidates(base, logdirname_);
+        std::cerr << withControlsEscaped("Logger: no log folder can be used (" + tried.front() + ", "
+                                         + tried.back() + "); lines go to standard output only")
+                  << '\n';
+        warnedNoFolder_ = true;
+    }
 }
 
 std::string Logger::folder() const

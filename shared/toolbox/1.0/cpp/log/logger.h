@@ -18,8 +18,8 @@ public:
     // Names the log folder and the log file; once per process, before the first line.
     void init(const std::string &dirname, const std::string &filename);
 
-    // Opens the log file unless it is open. A failure is silent: such lines go to standard output
-    // only, and the next line tries again.
+    // Opens the log file unless it is open. Where no folder can hold it, lines go to standard output
+    // only, the first such failure says so on standard error, and the next line tries again.
     void prepare_file_stream();
 
     // The folder the log is written to, for the user to open: the one holding the open file, else
@@ -39,4 +39,5 @@ private:
     std::string logdirname_;
     std::string logfilename_;
     bool warnedBeforeInit_ = false;
+    bool warnedNoFolder_ = false;
 };

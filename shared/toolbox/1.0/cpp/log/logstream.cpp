@@ -4,8 +4,6 @@
 
 #include <iostream>
 
-namespace {
-
 // Text from outside (paths, plist values, the peer's texts, update replies) reaches log lines as it
 // came: a line break or a terminal control sequence in it would make a line of its own that looks
 // like ours. Every control character is written as an escape: \n, \r, \t, else \xHH for the ASCII
@@ -53,8 +51,6 @@ std::string withControlsEscaped(const std::string &text)
     escaped.append(text, end, std::string::npos);
     return escaped;
 }
-
-} // namespace
 
 logstream::logstream(Logger &logger, int level, std::uint8_t sinks)
     : level_(level), sinks_(sinks), logger_(&logger)

@@ -7,8 +7,12 @@
 
 #include <cstdint>
 #include <sstream>
+#include <string>
 
 class Logger;
+
+// `text` with every control character in it written as an escape, so that it shows as one line.
+std::string withControlsEscaped(const std::string &text);
 
 // One log line in the making, made on the stack for one statement:
 //     logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << "text " << 42;

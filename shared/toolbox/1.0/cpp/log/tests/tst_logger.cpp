@@ -31,23 +31,25 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// Sends standard output to a file while it lives.
-class StdoutCapture
+// Sends standard output, or the standard stream given, to a file while it lives.
+class OutputCapture
 {
 public:
-    StdoutCapture()
+    explicit OutputCapture(int stream = STDOUT_FILENO) : stream_(stream)
     {
         file_.open();
         std::cout.flush();
-        saved_ = ::dup(STDOUT_FILENO);
-        ::dup2(file_.handle(), STDOUT_FILENO);
+        std::cerr.flush();
+        saved_ = ::dup(stream_);
+        ::dup2(file_.handle(), stream_);
     }
-    ~StdoutCapture() { text(); }
+    ~OutputCapture() { text(); }
     QByteArray text()
     {
         if (saved_ >= 0) {
             std::cout.flush();
-            ::dup2(saved_, STDOUT_FILENO);
+            std::cerr.flush();
+            ::dup2(saved_, stream_);
             ::close(saved_);
             saved_ = -1;
         }
@@ -56,6 +58,7 @@ public:
 
 private:
     QTemporaryFile file_;
+    int stream_;
     int saved_ = -1;
 };
 
@@ -126,7 +129,7 @@ private slots:
         const QString path = tmpdir() + "/Velumo/application.txt";
         const int before = readAll(path).size();
 
-        StdoutCapture out;
+        OutputCapture out;
         logstream(Logger::instance(), level, std::uint8_t(sinks)) << text;
         QCOMPARE(out.text(), onStdout);
         const QByteArray added = readAll(path).mid(before);
@@ -156,7 +159,7 @@ private slots:
         Logger::instance().init("Velumo", "application.txt");
         const int threads = 8, lines = 200;
         const std::string filler(100, 'x');
-        StdoutCapture out;
+        OutputCapture out;
         std::vector<std::thread> writers;
         for (int t = 0; t < threads; ++t)
             writers.emplace_back([&, t] {
@@ -206,7 +209,7 @@ private slots:
 
     void lineBeforeInitGoesToStandardOutput()
     {
-        StdoutCapture out;
+        OutputCapture out;
         logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << "early";
         Logger::instance().init("Velumo", "application.txt");
         logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << "named";
@@ -232,7 +235,7 @@ private slots:
         writeFile(good + "/plain-file", "");
         qputenv("TMPDIR", QFile::encodeName(good + "/plain-file/sub"));
         Logger::instance().init("Velumo", "application.txt");
-        StdoutCapture out;
+        OutputCapture out;
         logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << "first";
         qputenv("TMPDIR", QFile::encodeName(good));
         logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << "second";
@@ -346,6 +349,32 @@ private slots:
         QVERIFY(QDir(elsewhere.path()).isEmpty());
     }
 
+    void noUsableFolderIsNoticedOnce()
+    {
+        // The folder belongs to another account, or (where only root could arrange that) anyone may
+        // write into it; its fallback is a link.
+        const QString folder = tmpdir() + "/Velumo";
+        const QString fallback = folder + "-" + QString::number(::geteuid());
+        QVERIFY(QDir().mkdir(folder));
+        if (::geteuid() == 0)
+            QVERIFY(::chown(QFile::encodeName(folder), 65534, 65534) == 0);
+        else
+            QVERIFY(::chmod(QFile::encodeName(folder), 0777) == 0);
+        QTemporaryDir elsewhere;
+        QVERIFY(QFile::link(elsewhere.path(), fallback));
+        Logger::instance().init("Velumo", "application.txt");
+
+        OutputCapture out;
+        OutputCapture errors(STDERR_FILENO);
+        logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << "first";
+        logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << "second";
+        QCOMPARE(errors.text(), QFile::encodeName("Logger: no log folder can be used (" + folder + ", "
+                                                  + fallback + "); lines go to standard output only\n"));
+        QCOMPARE(out.text(), QByteArray("ERROR: first\nERROR: second\n"));
+        QVERIFY(QDir(folder).isEmpty());
+        QVERIFY(QDir(elsewhere.path()).isEmpty());
+    }
+
     void linkAtTheFilePathIsNotFollowed()
     {
         QVERIFY(QDir().mkpath(tmpdir() + "/Velumo"));
@@ -353,7 +382,7 @@ private slots:
         writeFile(victim, "precious\n");
         QVERIFY(QFile::link(victim, tmpdir() + "/Velumo/application.txt"));
         Logger::instance().init("Velumo", "application.txt");
-        StdoutCapture out;
+        OutputCapture out;
         logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << "still shown";
         QCOMPARE(out.text(), QByteArray("ERROR: still shown\n"));
         QCOMPARE(readAll(victim), QByteArray("precious\n"));
