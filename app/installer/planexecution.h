@@ -12,9 +12,9 @@
 // for that installation. Nor does it trust the disk: it acts only inside that installation's own
 // plug-ins folder, beside the very bundle it found, reached without following a link that its
 // owner, or the owner of the folder holding it, could steer elsewhere (see FolderWalk), and refuses
-// the entry when something on the way is such a link or no folder, or the bundle is no longer there. An entry
-// naming a plug-in path that an earlier entry acted on, however spelled, is refused, so that no entry undoes
-// another's step. One thread, no event loop.
+// the entry when something on the way is such a link or no folder, or the bundle is no longer
+// there. An entry naming a plug-in path that an earlier entry acted on, however spelled, is refused,
+// so that no entry undoes another's step. One thread, no event loop.
 //
 // Exit statuses: 0 every step succeeded, 1 some step failed or was refused, 2 the plan file is
 // missing or unreadable.

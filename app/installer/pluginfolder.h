@@ -11,10 +11,10 @@
 // must be the very bundle whose Info.plist discovery read, then into "Plug-ins.localized",
 // following a link on the way only where its owner and the owner of the folder holding it may be
 // trusted with where it leads (see FolderWalk). The application folder is looked up by its path
-// again; the bundle it must hold is what ties the walk to the installation found. The plug-in is made and
-// removed relative to the folder held open, so nothing swapped in on the way afterwards moves it.
-// The plug-in itself is never followed: a link there is removed as a link, and a folder there is
-// never removed. One thread.
+// again; the bundle it must hold is what ties the walk to the installation found. The plug-in is
+// made and removed relative to the folder held open, so nothing swapped in on the way afterwards
+// moves it. The plug-in itself is never followed: a link there is removed as a link, and a folder
+// there is never removed. One thread.
 class PluginFolder
 {
 public:
