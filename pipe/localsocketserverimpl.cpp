@@ -32,6 +32,7 @@ LocalSocketServerImpl::~LocalSocketServerImpl()
 {
     if (listener_ != -1)
         ::close(listener_);
+    removeSocketFile();
 }
 
 void LocalSocketServerImpl::connect(const int *childPid)
@@ -62,6 +63,9 @@ void LocalSocketServerImpl::listenAtPath()
     ::unlink(path_.c_str());
     if (::bind(listener_, reinterpret_cast<sockaddr *>(&address), length) != 0)
         throw std::runtime_error("connect:Can't bind socket");
+    struct stat bound;
+    if (::lstat(path_.c_str(), &bound) == 0)
+        socketFile_ = platform::FileIdentity::of(bound);
     // Only our own user may connect; chmod rather than umask, which would change the whole host process.
     if (::chmod(path_.c_str(), S_IRUSR | S_IWUSR) != 0)
         throw std::runtime_error("connect:Can't bind socket");
@@ -148,6 +152,17 @@ void LocalSocketServerImpl::handleMessage()
     // the next read finds it.
     if (sent == -1 && errno != EPIPE && errno != ECONNRESET)
         throw std::runtime_error("connect:Can't send reply to server");
+}
+
+// Nothing needs the socket file once the run has ended, and every run makes a new one: left behind,
+// they would pile up in /tmp.
+void LocalSocketServerImpl::removeSocketFile()
+{
+    struct stat now;
+    if (socketFile_ && ::lstat(path_.c_str(), &now) == 0 && S_ISSOCK(now.st_mode)
+        && platform::FileIdentity::of(now) == *socketFile_)
+        ::unlink(path_.c_str());
+    socketFile_.reset();
 }
 
 void LocalSocketServerImpl::closeConnection()

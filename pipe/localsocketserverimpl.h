@@ -2,7 +2,9 @@
 
 #include "iservercallback.h"
 #include "localsocketserver.h"
+#include "platform/fileidentity.h"
 
+#include <optional>
 #include <string>
 
 namespace tzpipe {
@@ -24,7 +26,8 @@ public:
     // Opens the socket, waits for the application whose process id *childPid holds, accepts it and
     // serves it; a connection from another user is closed and the waiting goes on. The socket file
     // is readable and writable by this user only. Never returns normally: it ends with client_exited (the
-    // normal end) or std::runtime_error. The connection is closed whenever serving ends.
+    // normal end) or std::runtime_error. The connection is closed whenever serving ends; the socket
+    // file goes with the server.
     void connect(const int *childPid) override;
 
 private:
@@ -33,6 +36,7 @@ private:
     void serve();
     void handleMessage();
     void closeConnection();
+    void removeSocketFile();
 
     int listener_ = -1;
     int connection_ = -1;
@@ -40,6 +44,9 @@ private:
     std::string path_;
     IServerCallback *callback_;
     const int *childPid_ = nullptr;
+    // The socket file this server bound, so that only it is removed at the end, never a file that
+    // another process has put at the path since; empty until bound.
+    std::optional<platform::FileIdentity> socketFile_;
 };
 
 } // namespace tzpipe

@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -324,6 +325,45 @@ private slots:
         QCOMPARE(socketsInAChild(), before);
         connection->request("#!child:close");
         QCOMPARE(server->outcome(), std::string("client_exited"));
+    }
+
+    // However the run ends, the socket file it made goes with it; a socket that another process has
+    // put at the path since stays.
+    void socketFileGoesWithTheRun_data()
+    {
+        QTest::addColumn<bool>("callbackThrows");
+        QTest::addColumn<bool>("replacedSince");
+        QTest::newRow("goodbye") << false << false;
+        QTest::newRow("an error") << true << false;
+        QTest::newRow("another socket at the path since") << false << true;
+    }
+    void socketFileGoesWithTheRun()
+    {
+        QFETCH(bool, callbackThrows);
+        QFETCH(bool, replacedSince);
+        RecordingCallback callback([&](const std::string &message) -> std::string {
+            if (callbackThrows)
+                throw std::runtime_error("boom");
+            return echoReply(message);
+        });
+        auto server = serveInThread(name, &callback);
+        auto connection = connectTo(name);
+        const std::string path = tzpipe::wire::socketPath(name);
+        int other = -1;
+        struct stat otherFile {};
+        if (replacedSince) {
+            other = listenAt(name);
+            QCOMPARE(::lstat(path.c_str(), &otherFile), 0);
+        }
+        connection->request(callbackThrows ? "ping" : "#!child:close");
+        QVERIFY(server->outcome() != "timed out");
+        struct stat left {};
+        const bool fileLeft = ::lstat(path.c_str(), &left) == 0;
+        if (other != -1)
+            ::close(other);
+        QCOMPARE(fileLeft, replacedSince);
+        if (replacedSince)
+            QVERIFY(left.st_dev == otherFile.st_dev && left.st_ino == otherFile.st_ino);
     }
 
     // A server that has gone makes the next request fail with an error, not a signal that ends the

@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -127,9 +128,14 @@ private slots:
             BoundedRun run([&] { tzpipe::ServeWithChild(bundle.toStdString(), name, &callback); });
             outcome = run.outcome();
         }
-        ::unlink(tzpipe::wire::socketPath(name).c_str());
+        // The run removes its socket file, whether the application said goodbye or went away.
+        const std::string socketPath = tzpipe::wire::socketPath(name);
+        struct stat socketFile;
+        const bool socketLeft = ::lstat(socketPath.c_str(), &socketFile) == 0;
+        ::unlink(socketPath.c_str());
 
         QCOMPARE(outcome, std::string("client_exited"));
+        QVERIFY(!socketLeft);
         QCOMPARE(callback.messages(), messages);
         QCOMPARE(openDescriptors(), descriptors);
         // The run may end before the application has finished; it is reaped once it has.
