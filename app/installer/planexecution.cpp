@@ -10,6 +10,7 @@
 #include "toolbox/log/logstream.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QVariantMap>
 
@@ -57,12 +58,18 @@ enum class Step {
     Skipped, // nothing was there to remove
 };
 
-// Makes the link in the held folder, first removing what lies in its place.
+// Makes the link in the held folder, first removing what lies in its place. A bundle may hold the
+// builds of some hosts only: a link to a build that is not there would load nothing, so none is
+// made and what lies in its place stays.
 Step installLink(const PluginFolder &folder, const QString &symlink, const QString &target)
 {
     const QString step = "Installing " + symlink + " -> " + target + "... ";
     if (folder.state() != PluginFolder::State::Open) {
         logError(step + "FAILED");
+        return Step::Failed;
+    }
+    if (!QFileInfo(target).isFile()) {
+        logError(step + "FAILED: no plug-in build at the target");
         return Step::Failed;
     }
     if (folder.holdsPlugin()) {

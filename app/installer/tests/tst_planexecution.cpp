@@ -111,8 +111,12 @@ private slots:
                 << "Illustrator 2019"
                 << "nothing" << true << QStringList { "ERROR: Installing %L -> %T... FAILED" } << 1
                 << "nothing";
+        const QString noBuild = "ERROR: Installing %L -> %T... FAILED: no plug-in build at the target";
         QTest::newRow("missing target") << "Illustrator 2020"
-                                        << "nothing" << true << QStringList { created } << 0 << "link";
+                                        << "nothing" << true << QStringList { noBuild } << 1 << "nothing";
+        QTest::newRow("missing target, an old link in place")
+                << "Illustrator 2020"
+                << "link" << true << QStringList { noBuild } << 1 << "old link";
         QTest::newRow("remove a link")
                 << "Illustrator 2021"
                 << "link" << false << QStringList { "INFORMATION: Removing %L... OK" } << 0 << "nothing";
@@ -166,6 +170,8 @@ private slots:
         const QFileInfo info(link);
         if (after == "link")
             QCOMPARE(info.symLinkTarget(), target);
+        else if (after == "old link")
+            QCOMPARE(info.symLinkTarget(), extensions + "/velumo-cs6.aip");
         else if (after == "folder")
             QVERIFY(info.isDir() && !info.isSymLink());
         else
@@ -557,6 +563,7 @@ private slots:
         for (IllustratorInstallation &installation : ticked)
             installation.installed = installation.majorVersion != 16;
         QVERIFY(QFile::link(extensions + "/velumo-cs6.aip", installationIn("Illustrator CS6").pluginPath));
+        QVERIFY(writeFile(extensions + "/velumo-2020.aip", "build 24"));
 
         // No plug-ins folder beside the 2019 host.
         QCOMPARE(runPlanFile(planFile(makeInstallationPlan(ticked, extensions)), locations), 1);
