@@ -261,12 +261,23 @@ private slots:
         QCOMPARE(m_host->handles().live(), 0);
     }
 
-    // The program reloads the build's code before each command when asked, and the run goes on.
+    // The program reloads the build's code before each command when asked, and the run goes on; it
+    // says whether the commands changed the document.
+    void programReloadsBeforeEachCommand_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("commit") << "info;params 100 60 0;done 1;close" << true;
+        QTest::newRow("cancel") << "info;params 100 60 0;done 0;close" << false;
+    }
     void programReloadsBeforeEachCommand()
     {
-        m_bundle = std::make_unique<ScriptedBundle>(
-                m_folder.path(), QString(kExtensions) + "/velumo-2021.aip", SCRIPTED_CLIENT);
-        m_bundle->SetScript("info;params 100 60 0;done 1;close");
+        QFETCH(QString, script);
+        QFETCH(bool, changed);
+        if (!m_bundle)
+            m_bundle = std::make_unique<ScriptedBundle>(
+                    m_folder.path(), QString(kExtensions) + "/velumo-2021.aip", SCRIPTED_CLIENT);
+        m_bundle->SetScript(script);
         const QString document = m_folder.filePath("label.json");
         const QString result = m_folder.filePath("result.json");
         hostsim::saveDocument(LabelDocument(), document.toStdString());
@@ -275,9 +286,11 @@ private slots:
                                          "--reload", "--command", kSelection, "--write", result });
         QVERIFY(program.waitForFinished(60000));
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY(program.readAllStandardOutput().contains("Reloading the plug-in's code"));
+        const QByteArray output = program.readAllStandardOutput();
+        QVERIFY(output.contains("Reloading the plug-in's code"));
+        QVERIFY(output.contains(changed ? "\nThe document was changed.\n" : "\nThe document was left unchanged.\n"));
         QVERIFY(m_bundle->Log().contains("closed"));
-        QVERIFY(EnvelopeMesh(hostsim::loadDocument(result.toStdString())) != 0);
+        QCOMPARE(EnvelopeMesh(hostsim::loadDocument(result.toStdString())) != 0, changed);
     }
 
     void everyBuildLoadsInItsGeneration_data()

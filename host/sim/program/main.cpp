@@ -18,6 +18,9 @@
 
 namespace {
 
+constexpr char kDocumentChanged[] = "The document was changed.";
+constexpr char kDocumentUnchanged[] = "The document was left unchanged.";
+
 struct Options
 {
     std::string plugin;
@@ -75,6 +78,7 @@ int run(const Options &options)
         host.updateMenus();
         std::cout << host.menus().describe();
     }
+    const QByteArray opened = hostsim::documentToJson(host.document());
     int result = 0;
     for (const std::string &command : options.commands) {
         if (options.reload) {
@@ -102,6 +106,9 @@ int run(const Options &options)
         hostsim::saveDocument(host.document(), options.write);
     if (!options.draw.empty())
         writeFile(options.draw, hostsim::drawSvg(host.document()));
+    // Whoever ran the commands learns from this line what the written document holds.
+    std::cout << (hostsim::documentToJson(host.document()) == opened ? kDocumentUnchanged : kDocumentChanged)
+              << std::endl;
     host.shutDown();
     return result;
 }
