@@ -350,14 +350,14 @@ private slots:
         auto connection = connectTo(name);
         const std::string path = tzpipe::wire::socketPath(name);
         int other = -1;
-        struct stat otherFile {};
+        struct stat otherFile = {};
         if (replacedSince) {
             other = listenAt(name);
             QCOMPARE(::lstat(path.c_str(), &otherFile), 0);
         }
         connection->request(callbackThrows ? "ping" : "#!child:close");
         QVERIFY(server->outcome() != "timed out");
-        struct stat left {};
+        struct stat left = {};
         const bool fileLeft = ::lstat(path.c_str(), &left) == 0;
         if (other != -1)
             ::close(other);

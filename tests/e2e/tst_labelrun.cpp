@@ -288,7 +288,8 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         const QByteArray output = program.readAllStandardOutput();
         QVERIFY(output.contains("Reloading the plug-in's code"));
-        QVERIFY(output.contains(changed ? "\nThe document was changed.\n" : "\nThe document was left unchanged.\n"));
+        QVERIFY(output.contains(changed ? "\nThe document was changed.\n"
+                                        : "\nThe document was left unchanged.\n"));
         QVERIFY(m_bundle->Log().contains("closed"));
         QCOMPARE(EnvelopeMesh(hostsim::loadDocument(result.toStdString())) != 0, changed);
     }
