@@ -1,6 +1,6 @@
 #include "vistrel/qmlfiledialogs.h"
 
-#include "vistrel/usablesettingsfile.h"
+#include "vistrel/settingsfilestore.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -46,26 +46,18 @@ QString desktopFolder()
     return QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0);
 }
 
-// The file the remembered paths are kept in: "<organisation>/<application>.conf" in the user's
-// configuration folder, the application's native settings file, named as QSettings names it (for a
-// program without an organisation name, under "Unknown Organization"). When it or its lock is not a
-// regular file, nothing is read from it or written to it (once said in the log), and what is
-// remembered lasts as long as the QSettings object.
-QString lastPathsFile()
+// The store of the remembered paths: "<organisation>/<application>.conf" in the user's configuration
+// folder, the application's native settings file, named as QSettings names it (for a program
+// without an organisation name, under "Unknown Organization"). Where that file cannot be used, what
+// is remembered lasts for the run (see SettingsFileStore).
+SettingsFileStore &lastPaths()
 {
     QString organisation = QCoreApplication::organizationName();
     if (organisation.isEmpty())
         organisation = QStringLiteral("Unknown Organization");
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/'
                          + organisation + '/' + QCoreApplication::applicationName() + QStringLiteral(".conf");
-    const UsableSettingsFile usable = usableSettingsFile(path);
-    static bool told = false;
-    if (!usable.refused.isEmpty() && !told) {
-        qWarning().noquote() << "File dialog settings file" << usable.refused
-                             << "is not a regular file; no path is remembered in it";
-        told = true;
-    }
-    return usable.fileName;
+    return SettingsFileStore::of(path, QSettings::IniFormat);
 }
 
 } // namespace
@@ -143,16 +135,14 @@ QString QmlFileDialogs::loadLastPath(const QString &key, const QString &current)
 {
     if (!current.isEmpty())
         return current;
-    const QSettings settings(lastPathsFile(), QSettings::IniFormat);
-    return settings.value(makePathKey(key)).toString();
+    return lastPaths().value(makePathKey(key), QVariant()).toString();
 }
 
 void QmlFileDialogs::saveLastPath(const QString &key, const QString &path)
 {
     if (path.startsWith(QLatin1String("//")) || path.startsWith(QLatin1String("\\\\")))
         return;
-    QSettings settings(lastPathsFile(), QSettings::IniFormat);
-    settings.setValue(makePathKey(key), path);
+    lastPaths().setValue(makePathKey(key), path);
 }
 
 QString QmlFileDialogs::makePathKey(const QString &key)

@@ -2,10 +2,7 @@
 
 #include "settings/typedsettingsfile.h"
 
-#include "vistrel/usablesettingsfile.h"
-
-#include "toolbox/log/logger.h"
-#include "toolbox/log/logstream.h"
+#include "vistrel/settingsfilestore.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -17,53 +14,42 @@ QString applicationNameWithoutBlanks()
     return QCoreApplication::applicationName().remove(QLatin1Char(' '));
 }
 
-// The store's one file in the user's configuration folder. Nothing there may hold up a start, so a
-// file or a lock that is not a regular file leaves the defaults, and the store keeps its values in
-// memory for the run.
-QString usableStoreFile()
+// The store's one file in the user's configuration folder.
+SettingsFileStore &storeOfTheApplication()
 {
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/'
                          + QCoreApplication::organizationName() + '/' + applicationNameWithoutBlanks() + '.'
                          + typedSettingsExtension();
-    const UsableSettingsFile usable = usableSettingsFile(path);
-    static bool told = false;
-    if (!usable.refused.isEmpty() && !told) {
-        logstream(Logger::instance(), LogLevel::Warning, LogSink::Both)
-                << "Settings file '" << usable.refused
-                << "' is not a regular file; the defaults stand and nothing is kept";
-        told = true;
-    }
-    return usable.fileName;
+    return SettingsFileStore::of(path, typedSettingsFormat());
 }
 
 } // namespace
 
-Settings::Settings() : settings(usableStoreFile(), typedSettingsFormat()) { }
+Settings::Settings() : store(storeOfTheApplication()) { }
 
 Settings::~Settings() = default;
 
 void Settings::set(QString strName, QVariant val)
 {
     if (val.userType() == QMetaType::Bool)
-        settings.setValue(strName, val.toBool() ? 1 : 0);
+        store.setValue(strName, val.toBool() ? 1 : 0);
     else
-        settings.setValue(strName, val);
+        store.setValue(strName, val);
     emit changed(strName, val);
 }
 
 QVariant Settings::get(QString strName, QVariant def)
 {
-    return settings.value(strName, def);
+    return store.value(strName, def);
 }
 
+// QSettings removes a key together with the keys below it, so a value and a folder go alike.
 void Settings::removeValue(QString strName)
 {
-    settings.remove(strName);
+    store.remove(strName);
 }
 
 void Settings::removeFolder(QString strName)
 {
-    settings.beginGroup(strName);
-    settings.remove(QString());
-    settings.endGroup();
+    store.remove(strName);
 }

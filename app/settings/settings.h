@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QSettings>
 #include <QString>
 #include <QVariant>
+
+class SettingsFileStore;
 
 // The application's settings store: the user's preferences for the organisation and application
 // named at start-up. Every Settings object opens the same store, so a value written through one is
@@ -11,8 +12,11 @@
 //
 // Values keep their type across runs (ints, bools, points, dates), as the desktop system's native
 // preferences do: the store is one file of its own ("<Organisation>/<Application>.vsettings" in the
-// user's configuration folder) written as a Qt data stream. What the file cannot give (it is not a
-// regular file, or a value in it is damaged) is logged and leaves the defaults. GUI thread only.
+// user's configuration folder) written as a Qt data stream. Each change is written at once. What
+// the file cannot give (it is not a regular file, cannot be read, or a value in it is damaged) is
+// logged and leaves the defaults; where a change cannot be written (the file's lock is not to be
+// had within seconds, or the write fails), the log says so and the values last for the run, the
+// file left as it was (see SettingsFileStore). GUI thread only.
 class Settings : public QObject
 {
     Q_OBJECT
@@ -31,5 +35,5 @@ signals:
     void changed(QString name, QVariant val);
 
 private:
-    QSettings settings;
+    SettingsFileStore &store;
 };

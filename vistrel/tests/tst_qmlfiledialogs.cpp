@@ -6,6 +6,7 @@
 #include "vistrel/qmlwidget.h"
 
 #include <QApplication>
+#include <QLockFile>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
@@ -28,6 +29,7 @@ private slots:
     void rememberedWithoutAnOrganisation();
     void unusableSettingsFileHoldsNothingUp_data();
     void unusableSettingsFileHoldsNothingUp();
+    void heldLockHoldsNothingUp();
     void filterTexts_data();
     void filterTexts();
     void openRemembersFilePerFilterSet();
@@ -62,11 +64,18 @@ QString settingsPath()
            + "/Quillmoor Tests/Vistrel File Dialogs.conf";
 }
 
-// The child's work: remember a path and look for one. 0 when nothing was remembered or read.
+// The child's work: remember a path and look for it again. 0 when it is found: where the file cannot
+// be used, what is remembered lasts for the run.
 int rememberInChild()
 {
     QmlFileDialogs::saveLastPath("Models (*.dae)", "/child/scene.dae");
-    return QmlFileDialogs::loadLastPath("Models (*.dae)", QString()).isEmpty() ? 0 : 1;
+    return QmlFileDialogs::loadLastPath("Models (*.dae)", QString()) == "/child/scene.dae" ? 0 : 1;
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 const QVariantList imagesAndModels { QVariantList { "Images", "png", "jpg" },
@@ -183,6 +192,25 @@ void TestQmlFileDialogs::unusableSettingsFileHoldsNothingUp()
     }
     if (where != settingsPath())
         QCOMPARE(QmlFileDialogs::loadLastPath("Models (*.dae)", QString()), QString("/home/user/scene.dae"));
+}
+
+// A lock on the remembered paths' file that another process keeps holds a dialog up for seconds at
+// most: the child remembers its path for the run, a warning names the file, and the file stays as
+// it was. The child would wait for ever where that rule is missing.
+void TestQmlFileDialogs::heldLockHoldsNothingUp()
+{
+    QmlFileDialogs::saveLastPath("Models (*.dae)", "/home/user/scene.dae");
+    const QByteArray before = contentsOf(settingsPath());
+    QVERIFY(!before.isEmpty());
+    QLockFile held(settingsPath() + ".lock");
+    QVERIFY(held.tryLock(0));
+    QProcessEnvironment environment;
+    environment.insert(childVariable, QString());
+    const ChildRun child = runSelfAsChild(environment, ChildUser::Same);
+    QVERIFY2(child.exitCode == 0, child.output.constData());
+    QCOMPARE(child.output.count(QFile::encodeName("Settings file '" + settingsPath() + "'")), 1);
+    QVERIFY2(child.output.contains("changes to it are not saved"), child.output.constData());
+    QCOMPARE(contentsOf(settingsPath()), before);
 }
 
 void TestQmlFileDialogs::filterTexts_data()

@@ -9,10 +9,18 @@
 
 #include <QtTest>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const char writerVariable[] = "VELUMO_SETTINGS_WRITER";
 const char userVariable[] = "VELUMO_SETTINGS_USER";
+const char lockLeaverVariable[] = "VELUMO_SETTINGS_LOCK_LEAVER";
+const char startVariable[] = "VELUMO_SETTINGS_START";
 
 void nameTheApplication()
 {
@@ -51,6 +59,64 @@ QString storePath()
 {
     return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Quillmoor/Velumo.vsettings";
 }
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+void setMode(const QString &path, mode_t mode)
+{
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
+}
+
+// A configuration folder of the ordinary user's (see ChildUser), holding the store's
+// folder and file as a user who has run the application has them. It lies in the test's private
+// temporary folder, which that user may pass through for it.
+class OrdinaryConfig
+{
+public:
+    OrdinaryConfig()
+    {
+        const QByteArray temporary = QFile::encodeName(QFileInfo(base.path()).absolutePath());
+        made_ = (::geteuid() != 0 || ::chmod(temporary.constData(), 0711) == 0)
+                && QDir().mkpath(storeFolder());
+        for (const QString &path : { base.path(), base.filePath("config"), storeFolder() })
+            made_ = made_ && give(path);
+    }
+    ~OrdinaryConfig()
+    {
+        // Whatever a case took away, so that the folder can go.
+        ::chmod(QFile::encodeName(storeFolder()).constData(), 0700);
+    }
+
+    bool made() const { return made_; }
+    QString storeFolder() const { return base.filePath("config/Quillmoor"); }
+    QString file() const { return storeFolder() + "/Velumo.vsettings"; }
+    bool give(const QString &path) const
+    {
+        return ::chown(QFile::encodeName(path).constData(), ordinaryUserId(), ordinaryUserId()) == 0;
+    }
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment;
+        environment.insert(startVariable, "1");
+        environment.insert("XDG_CONFIG_HOME", base.filePath("config"));
+        return environment;
+    }
+
+private:
+    QTemporaryDir base;
+    bool made_ = false;
+};
 
 } // namespace
 
@@ -204,6 +270,71 @@ private slots:
         QCOMPARE(runSelfAsChild(userVariable, QString()), 0);
         QVERIFY(planted.isIntact());
     }
+
+    // A start whose settings file cannot be written, read or locked goes on within seconds: it
+    // reads what the file gives, keeps its changes for the run, warns once naming the file, and the
+    // file's bytes stay as they were. The start runs as an ordinary user, for whom permissions hold,
+    // in a child process, which waits on the lock for ever where the rule is missing.
+    void startGoesOnWithoutTheFile_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("read"); // what the start reads from the file
+        QTest::addColumn<QString>("warning"); // empty: none, and the file is written
+        QTest::newRow("usable") << "none"
+                                << "7,8" << QString();
+        QTest::newRow("stale lock that cannot be removed") << "stale lock, folder read-only"
+                                                           << "7,8"
+                                                           << "its lock could not be taken";
+        QTest::newRow("lock held by another process") << "held lock"
+                                                      << "7,8"
+                                                      << "its lock could not be taken";
+        QTest::newRow("read-only file") << "file read-only"
+                                        << "7,8"
+                                        << "could not be written";
+        QTest::newRow("unreadable file") << "file unreadable"
+                                         << "default"
+                                         << "cannot be read";
+    }
+    void startGoesOnWithoutTheFile()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, read);
+        QFETCH(QString, warning);
+        const OrdinaryConfig config;
+        QVERIFY(config.made());
+        const QByteArray before = streamed({ { "PluginWindowPos", QPoint(7, 8) } });
+        writeBytes(config.file(), before);
+        QVERIFY(config.give(config.file()));
+        const QString lockName = config.file() + ".lock";
+        QLockFile held(lockName);
+        if (damage == "stale lock, folder read-only") {
+            QProcessEnvironment environment;
+            environment.insert(lockLeaverVariable, lockName);
+            QCOMPARE(runSelfAsChild(environment, ChildUser::Ordinary).exitCode, 0);
+            QVERIFY(QFile::exists(lockName));
+            setMode(config.storeFolder(), 0500);
+        } else if (damage == "held lock") {
+            QVERIFY(held.tryLock(0));
+        } else if (damage == "file read-only") {
+            setMode(config.file(), 0400);
+        } else if (damage == "file unreadable") {
+            setMode(config.file(), 0200);
+        }
+
+        const ChildRun start = runSelfAsChild(config.environment(), ChildUser::Ordinary);
+        const QString output = QString::fromLocal8Bit(start.output);
+        QVERIFY2(start.exitCode == 0, qPrintable(output));
+        QVERIFY2(output.contains("read " + read + "\n"), qPrintable(output));
+        setMode(config.file(), 0600);
+        if (warning.isEmpty()) {
+            QVERIFY2(!output.contains("Settings file"), qPrintable(output));
+            QVERIFY(readBytes(config.file()) != before);
+        } else {
+            QCOMPARE(output.count("Settings file '" + config.file() + "'"), 1);
+            QVERIFY2(output.contains(warning), qPrintable(output));
+            QCOMPARE(readBytes(config.file()), before);
+        }
+    }
 };
 
 int main(int argc, char **argv)
@@ -225,6 +356,27 @@ int main(int argc, char **argv)
             return 1;
         settings.set("PluginWindowPos", QPoint(4, 5));
         return settings.get("PluginWindowPos", "default") == QVariant(QPoint(4, 5)) ? 0 : 2;
+    }
+    if (qEnvironmentVariableIsSet(lockLeaverVariable)) {
+        // Ends holding the lock, as a run that died while it wrote.
+        QLockFile lock(qEnvironmentVariable(lockLeaverVariable));
+        if (!lock.tryLock(0))
+            return 1;
+        std::_Exit(0);
+    }
+    if (qEnvironmentVariableIsSet(startVariable)) {
+        // What a start does with the store: read the window's place, write two settings, and find
+        // the first again through another Settings object.
+        Settings settings;
+        const QVariant position = settings.get("PluginWindowPos", "default");
+        std::printf("read %s\n",
+                    position.userType() == QMetaType::QPoint ? qPrintable(
+                            QString("%1,%2").arg(position.toPoint().x()).arg(position.toPoint().y()))
+                                                             : qPrintable(position.toString()));
+        std::fflush(stdout);
+        settings.set("PluginWindowPos", QPoint(4, 5));
+        settings.set("NSDisabledDictationMenuItem", true);
+        return Settings().get("PluginWindowPos", "default") == QVariant(QPoint(4, 5)) ? 0 : 2;
     }
     TestSettings test;
     return QTest::qExec(&test, argc, argv);
