@@ -55,10 +55,15 @@ hostsdk::BasicSuite gBasicSuite = { acquireSuite, releaseSuite };
 
 } // namespace
 
+bool SimHost::isKnownMajor(int major)
+{
+    return major >= hostsdk::kOldestHostMajor && major <= hostsdk::kNewestHostMajor;
+}
+
 SimHost::SimHost(int major) : mMajor(major), mDocument(SimDocument::withOneLayer())
 {
-    if (major < hostsdk::kOldestHostMajor || major > hostsdk::kNewestHostMajor)
-        throw std::runtime_error("The host's major version must be between 16 and 25");
+    if (!isKnownMajor(major))
+        throw std::runtime_error(kUnknownMajor);
     if (gActive)
         throw std::runtime_error("Only one simulated host can run at a time");
     gActive = this;

@@ -27,12 +27,16 @@ public:
         bool changed;
     };
 
+    // A host of a major version that is not known (see isKnownMajor) cannot be made.
     explicit SimHost(int major = 25);
     ~SimHost();
     SimHost(const SimHost &) = delete;
     SimHost &operator=(const SimHost &) = delete;
     // The SimHost alive now; the suites reach it through here.
     static SimHost &active();
+    // Whether a host of that major version can be made (16-25), and what is said when it cannot.
+    static bool isKnownMajor(int major);
+    static constexpr const char *kUnknownMajor = "The host's major version must be between 16 and 25";
 
     int major() const { return mMajor; }
     SimDocument &document() { return mDocument; }

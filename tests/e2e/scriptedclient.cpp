@@ -9,6 +9,9 @@
 //   close                     the end marker     -> "closed"
 //   sleep <ms>                waits
 //   die                       kills itself
+//   hangup <ms>               closes the connection without the end marker, as an application that
+//                             crashed or lost its display, and runs on for ms -> "hung up"; the
+//                             script ends there
 //   vanish                    as the first step: kills itself before it connects
 //
 // When the script ends without "close" the program just exits.
@@ -25,6 +28,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -34,6 +38,16 @@ std::string Env(const char *name)
 {
     const char *value = std::getenv(name);
     return value ? value : "";
+}
+
+// Closes every socket the process holds: the connection keeps its own open until the process ends.
+void CloseSockets()
+{
+    for (int fd = 3; fd < 1024; ++fd) {
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISSOCK(info.st_mode))
+            ::close(fd);
+    }
 }
 
 std::string Ask(tzpipe::IServerConnection &pipe, const tzpipe::Bottle_Request &request)
@@ -113,9 +127,16 @@ int main(int argc, char **argv)
         std::unique_ptr<tzpipe::IServerConnection> pipe(
                 tzpipe::CreateServerConnection(std::string(argv[1]).substr(prefix.size())));
         std::istringstream script(Env("VELUMO_CLIENT_SCRIPT"));
-        for (std::string step; std::getline(script, step, ';');)
+        for (std::string step; std::getline(script, step, ';');) {
+            if (step.rfind("hangup", 0) == 0) {
+                CloseSockets();
+                std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(step.c_str() + 6)));
+                log << "hung up" << std::endl;
+                break;
+            }
             if (!step.empty())
                 log << Step(*pipe, step, random) << std::endl;
+        }
     } catch (const std::exception &e) {
         log << "error " << e.what() << std::endl;
         return 1;

@@ -262,18 +262,23 @@ private slots:
     }
 
     // The program reloads the build's code before each command when asked, and the run goes on; it
-    // says whether the commands changed the document.
+    // says on a line of its own whether the commands changed the document, also after an
+    // application that went away without saying goodbye, which leaves the pipe's line unfinished.
     void programReloadsBeforeEachCommand_data()
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("changed");
-        QTest::newRow("commit") << "info;params 100 60 0;done 1;close" << true;
-        QTest::newRow("cancel") << "info;params 100 60 0;done 0;close" << false;
+        QTest::addColumn<QString>("ending"); // the client's last log line
+        QTest::newRow("commit") << "info;params 100 60 0;done 1;close" << true << "closed";
+        QTest::newRow("cancel") << "info;params 100 60 0;done 0;close" << false << "closed";
+        QTest::newRow("commit, then gone") << "info;params 100 60 0;done 1;hangup 500" << true << "hung up";
+        QTest::newRow("gone before commit") << "info;params 100 60 0;hangup 500" << false << "hung up";
     }
     void programReloadsBeforeEachCommand()
     {
         QFETCH(QString, script);
         QFETCH(bool, changed);
+        QFETCH(QString, ending);
         if (!m_bundle)
             m_bundle = std::make_unique<ScriptedBundle>(
                     m_folder.path(), QString(kExtensions) + "/velumo-2021.aip", SCRIPTED_CLIENT);
@@ -288,9 +293,10 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         const QByteArray output = program.readAllStandardOutput();
         QVERIFY(output.contains("Reloading the plug-in's code"));
-        QVERIFY(output.contains(changed ? "\nThe document was changed.\n"
-                                        : "\nThe document was left unchanged.\n"));
-        QVERIFY(m_bundle->Log().contains("closed"));
+        QVERIFY2(output.contains(changed ? "\nThe document was changed.\n"
+                                         : "\nThe document was left unchanged.\n"),
+                 output.constData());
+        QCOMPARE(m_bundle->Log().last(), ending);
         QCOMPARE(EnvelopeMesh(hostsim::loadDocument(result.toStdString())) != 0, changed);
     }
 

@@ -106,8 +106,11 @@ int run(const Options &options)
         hostsim::saveDocument(host.document(), options.write);
     if (!options.draw.empty())
         writeFile(options.draw, hostsim::drawSvg(host.document()));
-    // Whoever ran the commands learns from this line what the written document holds.
-    std::cout << (hostsim::documentToJson(host.document()) == opened ? kDocumentUnchanged : kDocumentChanged)
+    // Whoever ran the commands learns from this line what the written document holds. A line break
+    // comes first, so that the line is one of its own: what the plug-in printed last may not have
+    // ended its line (the pipe's diagnostic after an application that went away does not).
+    std::cout << '\n'
+              << (hostsim::documentToJson(host.document()) == opened ? kDocumentUnchanged : kDocumentChanged)
               << std::endl;
     host.shutDown();
     return result;
@@ -132,13 +135,23 @@ int main(int argc, char *argv[])
             { "menus", "Print the menus after start-up." },
             { "reload", "Unload the plug-in's code and load it again before every command." },
     });
-    parser.process(application);
+    // A wrong command line ends with 2, which QCommandLineParser::process would make 1.
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::cerr << "velumo-hostsim: " << parser.errorText().toStdString() << std::endl;
+        return 2;
+    }
+    if (parser.isSet("help"))
+        parser.showHelp(0);
     Options options;
     options.plugin = parser.value("plugin").toStdString();
     bool majorOk = true;
     options.major = parser.isSet("major") ? parser.value("major").toInt(&majorOk) : 0;
     if (options.plugin.empty() || !majorOk || !parser.positionalArguments().isEmpty()) {
         std::cerr << parser.helpText().toStdString();
+        return 2;
+    }
+    if (parser.isSet("major") && !hostsim::SimHost::isKnownMajor(options.major)) {
+        std::cerr << "velumo-hostsim: " << hostsim::SimHost::kUnknownMajor << std::endl;
         return 2;
     }
     options.document = parser.value("document").toStdString();
