@@ -369,10 +369,11 @@ int main(int argc, char **argv)
         // the first again through another Settings object.
         Settings settings;
         const QVariant position = settings.get("PluginWindowPos", "default");
-        std::printf("read %s\n",
-                    position.userType() == QMetaType::QPoint ? qPrintable(
-                            QString("%1,%2").arg(position.toPoint().x()).arg(position.toPoint().y()))
-                                                             : qPrintable(position.toString()));
+        const QString read
+                = position.userType() == QMetaType::QPoint
+                          ? QString("%1,%2").arg(position.toPoint().x()).arg(position.toPoint().y())
+                          : position.toString();
+        std::printf("read %s\n", qPrintable(read));
         std::fflush(stdout);
         settings.set("PluginWindowPos", QPoint(4, 5));
         settings.set("NSDisabledDictationMenuItem", true);
