@@ -135,13 +135,13 @@ int main(int argc, char *argv[])
             { "menus", "Print the menus after start-up." },
             { "reload", "Unload the plug-in's code and load it again before every command." },
     });
-    // A wrong command line ends with 2, which QCommandLineParser::process would make 1.
+    // A wrong command line ends with 2, which QCommandLineParser::process would make 1; a right one
+    // goes on through process(), which shows the help asked for (--help, --help-all).
     if (!parser.parse(QCoreApplication::arguments())) {
         std::cerr << "velumo-hostsim: " << parser.errorText().toStdString() << std::endl;
         return 2;
     }
-    if (parser.isSet("help"))
-        parser.showHelp(0);
+    parser.process(application);
     Options options;
     options.plugin = parser.value("plugin").toStdString();
     bool majorOk = true;
