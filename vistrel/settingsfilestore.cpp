@@ -1,5 +1,7 @@
 #include "vistrel/settingsfilestore.h"
 
+#include "vistrel/settingsfilereplace.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -30,12 +32,10 @@ QString lockNameOf(const QString &fileName)
     return fileName + QStringLiteral(".lock");
 }
 
-void applyTo(QSettings &settings, const QString &key, const QVariant &value, bool removes)
+// The key as QSettings keeps it: without empty parts, so "/a//b/" is "a/b".
+QString normalizedKey(const QString &key)
 {
-    if (removes)
-        settings.remove(key);
-    else
-        settings.setValue(key, value);
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
 void applyTo(QVariantMap &values, const QString &key, const QVariant &value, bool removes)
@@ -52,7 +52,7 @@ void applyTo(QVariantMap &values, const QString &key, const QVariant &value, boo
     }
 }
 
-// Every value the settings give, this object's unwritten changes among them.
+// Every value the settings give.
 QVariantMap everyValue(const QSettings &settings)
 {
     QVariantMap values;
@@ -69,16 +69,24 @@ QString unreadable(const QString &fileName)
             .arg(fileName);
 }
 
-QString whyNotLocked(QLockFile::LockError error)
+// "Settings file '<file>'<what>; this run's changes to it are not saved".
+QString notSaved(const QString &fileName, const QString &what)
 {
-    switch (error) {
+    return QStringLiteral("Settings file '%1'%2; this run's changes to it are not saved").arg(fileName, what);
+}
+
+QString whyNotLocked(const QLockFile &lock)
+{
+    switch (lock.error()) {
     case QLockFile::LockFailedError:
         return QStringLiteral(
-                "another process holds it, or one that ended left it where it cannot be removed");
+                       ": its lock could not be taken within %1 seconds (another process holds it, or one "
+                       "that ended left it where it cannot be removed)")
+                .arg(settingsLockWaitMs / 1000);
     case QLockFile::PermissionError:
-        return QStringLiteral("no lock can be made in its folder");
+        return QStringLiteral(": its lock cannot be made, as its folder may not be written");
     default:
-        return QStringLiteral("the lock cannot be made");
+        return QStringLiteral(": its lock cannot be made (the disk may be full)");
     }
 }
 
@@ -106,17 +114,17 @@ QVariant SettingsFileStore::value(const QString &key, const QVariant &defaultVal
             return settings.value(key, defaultValue);
         keepInMemory({}, unreadable(fileName_));
     }
-    return memory_.value(key, defaultValue);
+    return memory_.value(normalizedKey(key), defaultValue);
 }
 
 void SettingsFileStore::setValue(const QString &key, const QVariant &value)
 {
-    apply({ key, value, false });
+    apply({ normalizedKey(key), value, false });
 }
 
 void SettingsFileStore::remove(const QString &key)
 {
-    apply({ key, QVariant(), true });
+    apply({ normalizedKey(key), QVariant(), true });
 }
 
 void SettingsFileStore::apply(const Change &change)
@@ -128,38 +136,38 @@ void SettingsFileStore::apply(const Change &change)
         applyTo(memory_, change.key, change.value, change.removes);
 }
 
-// A QSettings with a change it could not write would try again, taking the lock without limit,
-// when it is destroyed or its update event comes, and so would any later QSettings of the file in
-// this process, which shares the unwritten change. So the lock is tried before the change is made,
-// the change is written at once, and once a write has failed no QSettings of the file is made again.
+// The lock is held from the reading of the file until the new file is in place, so that no other
+// writer's change is lost in between, and it is only ever waited for within the limit.
 void SettingsFileStore::write(const Change &change)
 {
-    QSettings settings(fileName_, format_);
-    if (settings.status() == QSettings::AccessError) {
+    if (!QDir().mkpath(QFileInfo(fileName_).absolutePath())) {
+        keepInMemory({}, notSaved(fileName_, QStringLiteral(": its folder cannot be made")));
+        return;
+    }
+    QLockFile lock(lockNameOf(fileName_));
+    if (!lock.tryLock(settingsLockWaitMs)) {
+        QVariantMap values;
+        readFile(values);
+        keepInMemory(values, notSaved(fileName_, whyNotLocked(lock)));
+        return;
+    }
+    QVariantMap values;
+    if (!readFile(values)) {
         keepInMemory({}, unreadable(fileName_));
         return;
     }
-    // QSettings makes the file's folder before it locks; the lock is tried in it.
-    QDir().mkpath(QFileInfo(fileName_).absolutePath());
-    QLockFile lock(lockNameOf(fileName_));
-    if (!lock.tryLock(settingsLockWaitMs)) {
-        keepInMemory(everyValue(settings),
-                     QStringLiteral("Settings file '%1': its lock could not be taken within %2 seconds (%3); "
-                                    "this run's changes to it are not saved")
-                             .arg(fileName_)
-                             .arg(settingsLockWaitMs / 1000)
-                             .arg(whyNotLocked(lock.error())));
-        return;
-    }
-    lock.unlock();
-    applyTo(settings, change.key, change.value, change.removes);
-    settings.sync();
+    applyTo(values, change.key, change.value, change.removes);
+    if (!replaceSettingsFile(fileName_, format_, values))
+        keepInMemory(values, notSaved(fileName_, QStringLiteral(" could not be written")));
+}
+
+bool SettingsFileStore::readFile(QVariantMap &values) const
+{
+    const QSettings settings(fileName_, format_);
     if (settings.status() == QSettings::AccessError)
-        keepInMemory(
-                everyValue(settings),
-                QStringLiteral("Settings file '%1' could not be written; this run's changes to it are not "
-                               "saved")
-                        .arg(fileName_));
+        return false;
+    values = everyValue(settings);
+    return true;
 }
 
 bool SettingsFileStore::fileIsRegular()

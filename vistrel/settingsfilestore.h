@@ -8,19 +8,21 @@
 #include <QVariantMap>
 
 // One settings file as the whole process uses it, kept so that nothing about the file can hold the
-// program up, and no change is lost without a word.
+// program up or damage the file, and no change is lost without a word.
 //
-// QSettings reads a FIFO at its file until a writer comes, and takes "<file>.lock" before it writes,
-// waiting for it without limit: a lock held by a process that does not let go, a stale one it
-// cannot remove (in a folder it may not write), or one that is not a regular file would stop the
-// program for ever. So the file is used only while it and its lock are nothing or regular files
-// (a link to a regular settings file counts), and every change is written at once, through a
-// QSettings of its own, after the lock has been taken within `settingsLockWaitMs` and let go.
+// QSettings reads a FIFO at its file until a writer comes, takes "<file>.lock" before it writes,
+// waiting for it without limit, and misses a write that a full disk cut short. So the file is used
+// only while it and its lock are nothing or regular files (a link to a regular settings file
+// counts), and every change is made by the store itself: it takes the lock within
+// `settingsLockWaitMs`, reads the file, and replaces it whole with the change made
+// (replaceSettingsFile), holding the lock until the new file is in place. QSettings itself only
+// ever reads the file, which needs no lock.
 //
 // When the file cannot be used (it or its lock is not a regular file, it is there but cannot be
-// read, its lock cannot be taken, or a write fails), the store keeps its values in memory for the
-// rest of the run, leaves the file as it is, and says so once in a warning that names the file.
-// GUI thread only.
+// read, its folder or lock cannot be made, its lock cannot be taken, or a write fails), the store
+// keeps its values in memory for the rest of the run, leaves the file as it is, and says so once in
+// a warning that names the file. Keys are taken as QSettings takes them: a leading, trailing or
+// doubled "/" is dropped. GUI thread only.
 class VISTREL_EXPORT SettingsFileStore
 {
 public:
@@ -48,6 +50,8 @@ private:
 
     void apply(const Change &change);
     void write(const Change &change);
+    // False when the file is there but cannot be read.
+    bool readFile(QVariantMap &values) const;
     // False, with the values moved to memory, once the file or its lock is not a regular file.
     bool fileIsRegular();
     // From now on the values live in memory, starting from these; the warning is logged.

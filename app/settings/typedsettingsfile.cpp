@@ -139,5 +139,7 @@ bool writeTypedSettings(QIODevice &device, const QSettings::SettingsMap &map)
     QDataStream stream(&device);
     stream.setVersion(QDataStream::Qt_5_15);
     stream << map;
-    return stream.status() == QDataStream::Ok;
+    // A file keeps what it is given in a buffer: a full disk shows only once the bytes go to it.
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return stream.status() == QDataStream::Ok && (!file || file->flush());
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr uid_t nobody = 65534;
-
 // Starts the child and waits for it, killing it once the wait is over.
 int finish(QProcess &child, const QString &program, const QStringList &arguments)
 {
@@ -35,27 +33,24 @@ int runSelfAsChild(const QString &variable, const QString &value)
     return finish(child, QCoreApplication::applicationFilePath(), QStringList());
 }
 
-uid_t ordinaryUserId()
+ChildRun runSelfAsChild(const QProcessEnvironment &added, ChildUser user)
 {
-    return ::geteuid() == 0 ? nobody : ::geteuid();
+    if (user == ChildUser::Ordinary && ::geteuid() == 0)
+        return runSelfThrough({ "setpriv", "--inh-caps=-all", "--ambient-caps=-all", "--bounding-set=-all" },
+                              added);
+    return runSelfThrough({}, added);
 }
 
-ChildRun runSelfAsChild(const QProcessEnvironment &added, ChildUser user)
+ChildRun runSelfThrough(const QStringList &starter, const QProcessEnvironment &added)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(added);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    QString program = QCoreApplication::applicationFilePath();
-    QStringList arguments;
-    if (user == ChildUser::Ordinary && ::geteuid() == 0) {
-        arguments = QStringList { "--reuid=" + QString::number(nobody), "--regid=" + QString::number(nobody),
-                                  "--clear-groups", program };
-        program = QStringLiteral("setpriv");
-    }
+    const QStringList command = starter + QStringList { QCoreApplication::applicationFilePath() };
     ChildRun run;
-    run.exitCode = finish(child, program, arguments);
+    run.exitCode = finish(child, command.first(), command.mid(1));
     run.output = child.readAll();
     return run;
 }

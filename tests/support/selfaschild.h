@@ -4,8 +4,6 @@
 #include <QProcessEnvironment>
 #include <QString>
 
-#include <sys/types.h>
-
 // Runs this test program again as a child process with `variable` set to `value` in its
 // environment, for work that would hang the test if the code it guards waited for ever: the child
 // that has not ended within a generous wait is killed. The child's exit code; -1 when it crashed or
@@ -20,11 +18,15 @@ struct ChildRun
     QByteArray output;
 };
 
-// Who the child runs as: this test's user, or an ordinary user (a test running as root runs it as
-// "nobody", through setpriv), for whom file permissions hold as they do for any user; what such a
-// child must write is to belong to ordinaryUserId().
+// Who the child runs as: this test's user, or one for whom file permissions hold as they do for any
+// user. A test running as root runs it as root without capabilities (through setpriv), which may not
+// pass a permission either, yet, unlike another account, still reaches the build wherever the
+// checkout lies.
 enum class ChildUser { Same, Ordinary };
-uid_t ordinaryUserId();
 
 // Runs the child as above, with `added` in its environment, and keeps what it prints.
 ChildRun runSelfAsChild(const QProcessEnvironment &added, ChildUser user);
+
+// The same, started through `starter`, a command line that ends with the program it runs (this test
+// program's path is added to it), such as unshare's.
+ChildRun runSelfThrough(const QStringList &starter, const QProcessEnvironment &added);

@@ -4,6 +4,9 @@
 #include "settings/settings.h"
 #include "settings/typedsettingsfile.h"
 
+#include "vistrel/settingsfilestore.h"
+
+#include "tests/support/generouswait.h"
 #include "tests/support/plantedentry.h"
 #include "tests/support/selfaschild.h"
 
@@ -12,7 +15,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +30,15 @@ const char writerVariable[] = "VELUMO_SETTINGS_WRITER";
 const char userVariable[] = "VELUMO_SETTINGS_USER";
 const char lockLeaverVariable[] = "VELUMO_SETTINGS_LOCK_LEAVER";
 const char startVariable[] = "VELUMO_SETTINGS_START";
+const char smallDiskVariable[] = "VELUMO_SETTINGS_SMALL_DISK";
+const char freePagesVariable[] = "VELUMO_SETTINGS_FREE_PAGES";
+const char smallDiskFileVariable[] = "VELUMO_SETTINGS_SMALL_DISK_FILE";
+const char lockTakerVariable[] = "VELUMO_SETTINGS_LOCK_TAKER";
+
+// The exit code of a child that could not make its small file system.
+constexpr int noSmallDiskExitCode = 77;
+// The small file system's unit of room.
+constexpr qint64 pageSize = 4096;
 
 void nameTheApplication()
 {
@@ -73,43 +91,40 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
+           && file.flush();
+}
+
 void setMode(const QString &path, mode_t mode)
 {
     QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
 }
 
-// A configuration folder of the ordinary user's (see ChildUser), holding the store's
-// folder and file as a user who has run the application has them. It lies in the test's private
-// temporary folder, which that user may pass through for it.
+// A configuration folder holding the store's folder and file as a user who has run the application
+// has them, in the test's private temporary folder.
 class OrdinaryConfig
 {
 public:
-    OrdinaryConfig()
-    {
-        const QByteArray temporary = QFile::encodeName(QFileInfo(base.path()).absolutePath());
-        made_ = (::geteuid() != 0 || ::chmod(temporary.constData(), 0711) == 0)
-                && QDir().mkpath(storeFolder());
-        for (const QString &path : { base.path(), base.filePath("config"), storeFolder() })
-            made_ = made_ && give(path);
-    }
+    OrdinaryConfig() { made_ = QDir().mkpath(storeFolder()); }
     ~OrdinaryConfig()
     {
-        // Whatever a case took away, so that the folder can go.
-        ::chmod(QFile::encodeName(storeFolder()).constData(), 0700);
+        // Whatever a case took away, so that the folders can go.
+        for (const QString &folder : { configFolder(), storeFolder() })
+            ::chmod(QFile::encodeName(folder).constData(), 0700);
     }
 
     bool made() const { return made_; }
-    QString storeFolder() const { return base.filePath("config/Quillmoor"); }
+    QString configFolder() const { return base.filePath("config"); }
+    QString storeFolder() const { return configFolder() + "/Quillmoor"; }
     QString file() const { return storeFolder() + "/Velumo.vsettings"; }
-    bool give(const QString &path) const
-    {
-        return ::chown(QFile::encodeName(path).constData(), ordinaryUserId(), ordinaryUserId()) == 0;
-    }
     QProcessEnvironment environment() const
     {
         QProcessEnvironment environment;
         environment.insert(startVariable, "1");
-        environment.insert("XDG_CONFIG_HOME", base.filePath("config"));
+        environment.insert("XDG_CONFIG_HOME", configFolder());
         return environment;
     }
 
@@ -117,6 +132,125 @@ private:
     QTemporaryDir base;
     bool made_ = false;
 };
+
+} // namespace
+
+namespace {
+
+// Runs this program in a mount namespace of its own (as root in a user namespace where the test is
+// not root), where it may mount a small file system.
+ChildRun runSelfOnSmallDisk(const QProcessEnvironment &added)
+{
+    QStringList unshare { "unshare", "--mount", "--propagation", "private" };
+    if (::geteuid() != 0)
+        unshare << "--map-root-user";
+    return runSelfThrough(unshare, added);
+}
+
+// What a start does with the store: read the window's place, write two settings, and find the first
+// again through another Settings object; a folder given with a leading or trailing "/" goes as it
+// does in the file. 0 when the store gave back what it was given.
+int startAsTheApplication()
+{
+    Settings settings;
+    const QVariant position = settings.get("PluginWindowPos", "default");
+    const QString read = position.userType() == QMetaType::QPoint
+                                 ? QString("%1,%2").arg(position.toPoint().x()).arg(position.toPoint().y())
+                                 : position.toString();
+    std::printf("read %s\n", qPrintable(read));
+    std::fflush(stdout);
+    settings.set("PluginWindowPos", QPoint(4, 5));
+    settings.set("NSDisabledDictationMenuItem", true);
+    if (Settings().get("/PluginWindowPos", "default") != QVariant(QPoint(4, 5)))
+        return 2;
+    settings.set("UpdateChecker/Disabled", 1);
+    settings.removeFolder("/UpdateChecker/");
+    return Settings().get("UpdateChecker/Disabled", "gone") == QVariant("gone") ? 0 : 3;
+}
+
+// What the file dialogs do with their own file: read a remembered path and remember two others.
+int rememberAsTheFileDialogs(const QString &file)
+{
+    SettingsFileStore &paths = SettingsFileStore::of(file, QSettings::IniFormat);
+    std::printf("read %s\n", qPrintable(paths.value("Models", "default").toString()));
+    paths.setValue("Models", "/home/user/other.dae");
+    paths.setValue("Images", "/home/user/other.png");
+    return paths.value("Models", QVariant()) == QVariant("/home/user/other.dae") ? 0 : 2;
+}
+
+// A start on a small file system mounted at `mountPoint`, holding the settings file `fileName` (the
+// application's own or the file dialogs'), filled until `freePages` pages are left. It says whether
+// the file stayed as it was, with nothing left beside it.
+int startOnSmallDisk(const QString &mountPoint, int freePages, const QString &fileName)
+{
+    const QByteArray point = QFile::encodeName(mountPoint);
+    if (::mount("velumo-settings", point.constData(), "tmpfs", 0, "size=256k") != 0) {
+        std::printf("mounting a file system of 256 KiB: %s\n", std::strerror(errno));
+        return noSmallDiskExitCode;
+    }
+    const QString folder = mountPoint + "/Quillmoor";
+    const QString file = folder + '/' + fileName;
+    const bool ofTheFileDialogs = fileName.endsWith(".conf");
+    const QByteArray before
+            = ofTheFileDialogs
+                      ? QByteArray("[General]\nImages=/home/user/picture.png\nModels=/home/user/scene.dae\n")
+                      : streamed({ { "PluginWindowPos", QPoint(7, 8) },
+                                   { "UpdateChecker/CheckForUpdates", 1 } });
+    QFile filler(mountPoint + "/filler");
+    if (!QDir().mkpath(folder) || !writeWhole(file, before) || !filler.open(QIODevice::WriteOnly))
+        return 4;
+    const QByteArray page(pageSize, '\0');
+    while (::write(filler.handle(), page.constData(), pageSize) == pageSize) { }
+    struct statvfs disk;
+    const qint64 whole = filler.size() / pageSize * pageSize;
+    if (::ftruncate(filler.handle(), whole - freePages * pageSize) != 0
+        || ::statvfs(point.constData(), &disk) != 0 || disk.f_bavail != fsblkcnt_t(freePages)
+        || disk.f_bsize != pageSize) {
+        std::printf("the file system does not count its room in pages of %lld bytes\n", pageSize);
+        return noSmallDiskExitCode;
+    }
+    qputenv("XDG_CONFIG_HOME", point);
+    const int started = ofTheFileDialogs ? rememberAsTheFileDialogs(file) : startAsTheApplication();
+    const QStringList beside = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    if (readBytes(file) == before && beside == QStringList { fileName })
+        std::printf("the file is as it was, and alone\n");
+    else
+        std::printf("the folder holds %s; the file: %s\n", qPrintable(beside.join(", ")),
+                    readBytes(file).toHex().constData());
+    return started;
+}
+
+// Waits for the store's lock to be made, then takes it the moment it is let go, says so and holds
+// it until this process is killed.
+int takeTheLockWhenLetGo(const QString &lockName)
+{
+    const int events = ::inotify_init1(IN_CLOEXEC);
+    if (events < 0
+        || ::inotify_add_watch(events, QFile::encodeName(QFileInfo(lockName).absolutePath()).constData(),
+                               IN_CREATE)
+                   < 0)
+        return 1;
+    std::printf("watching\n");
+    std::fflush(stdout);
+    const QByteArray name = QFile::encodeName(QFileInfo(lockName).fileName());
+    for (bool made = false; !made;) {
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t size = ::read(events, buffer, sizeof buffer);
+        if (size <= 0)
+            return 1;
+        for (ssize_t at = 0; at < size;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            made = made || (event->len > 0 && name == event->name);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    QLockFile lock(lockName);
+    while (!lock.tryLock(0)) { }
+    std::printf("taken\n");
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
 
 } // namespace
 
@@ -284,16 +418,19 @@ private slots:
                                 << "7,8" << QString();
         QTest::newRow("stale lock that cannot be removed") << "stale lock, folder read-only"
                                                            << "7,8"
-                                                           << "its lock could not be taken";
+                                                           << "its lock could not be taken within 2 seconds";
         QTest::newRow("lock held by another process") << "held lock"
                                                       << "7,8"
-                                                      << "its lock could not be taken";
+                                                      << "its lock could not be taken within 2 seconds";
         QTest::newRow("read-only file") << "file read-only"
                                         << "7,8"
                                         << "could not be written";
         QTest::newRow("unreadable file") << "file unreadable"
                                          << "default"
                                          << "cannot be read";
+        QTest::newRow("folder that cannot be made") << "no folder, configuration read-only"
+                                                    << "default"
+                                                    << "its folder cannot be made";
     }
     void startGoesOnWithoutTheFile()
     {
@@ -302,9 +439,8 @@ private slots:
         QFETCH(QString, warning);
         const OrdinaryConfig config;
         QVERIFY(config.made());
-        const QByteArray before = streamed({ { "PluginWindowPos", QPoint(7, 8) } });
+        QByteArray before = streamed({ { "PluginWindowPos", QPoint(7, 8) } });
         writeBytes(config.file(), before);
-        QVERIFY(config.give(config.file()));
         const QString lockName = config.file() + ".lock";
         QLockFile held(lockName);
         if (damage == "stale lock, folder read-only") {
@@ -319,21 +455,95 @@ private slots:
             setMode(config.file(), 0400);
         } else if (damage == "file unreadable") {
             setMode(config.file(), 0200);
+        } else if (damage == "no folder, configuration read-only") {
+            QVERIFY(QDir(config.storeFolder()).removeRecursively());
+            before = readBytes(config.file());
+            setMode(config.configFolder(), 0500);
         }
 
         const ChildRun start = runSelfAsChild(config.environment(), ChildUser::Ordinary);
         const QString output = QString::fromLocal8Bit(start.output);
         QVERIFY2(start.exitCode == 0, qPrintable(output));
         QVERIFY2(output.contains("read " + read + "\n"), qPrintable(output));
-        setMode(config.file(), 0600);
+        if (QFile::exists(config.file()))
+            setMode(config.file(), 0600);
         if (warning.isEmpty()) {
             QVERIFY2(!output.contains("Settings file"), qPrintable(output));
             QVERIFY(readBytes(config.file()) != before);
         } else {
+            QCOMPARE(output.count("Settings file '"), 1);
             QCOMPARE(output.count("Settings file '" + config.file() + "'"), 1);
             QVERIFY2(output.contains(warning), qPrintable(output));
             QCOMPARE(readBytes(config.file()), before);
         }
+    }
+
+    // On a nearly full disk the old file stays byte for byte and the start is told why. The start
+    // runs in a child with a small file system of its own (a private mount namespace), which
+    // reports back what became of the file.
+    void fullDiskLeavesTheFileWhole_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("freePages");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("warning");
+        const QString lockNotMade = "its lock cannot be made (the disk may be full)";
+        const QString notWritten = "could not be written";
+        const QString models = "/home/user/scene.dae";
+        // Each lock takes a page: the store's own, and the one QSettings takes for the new file.
+        QTest::newRow("room for the store's lock only") << "Velumo.vsettings" << 1 << "7,8" << notWritten;
+        QTest::newRow("room for the locks only") << "Velumo.vsettings" << 2 << "7,8" << notWritten;
+        QTest::newRow("no room at all") << "Velumo.vsettings" << 0 << "7,8" << lockNotMade;
+        QTest::newRow("file dialogs' file, room for the locks only")
+                << "Velumo.conf" << 2 << models << notWritten;
+        QTest::newRow("file dialogs' file, no room at all") << "Velumo.conf" << 0 << models << lockNotMade;
+    }
+    void fullDiskLeavesTheFileWhole()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, freePages);
+        QFETCH(QString, read);
+        QFETCH(QString, warning);
+        const QTemporaryDir mountPoint;
+        QProcessEnvironment environment;
+        environment.insert(smallDiskVariable, mountPoint.path());
+        environment.insert(freePagesVariable, QString::number(freePages));
+        environment.insert(smallDiskFileVariable, file);
+        const ChildRun start = runSelfOnSmallDisk(environment);
+        const QString output = QString::fromLocal8Bit(start.output);
+        if (start.exitCode == noSmallDiskExitCode || start.output.startsWith("unshare: "))
+            QSKIP(qPrintable("no small file system can be made here: " + output.trimmed()));
+        QVERIFY2(start.exitCode == 0, qPrintable(output));
+        QVERIFY2(output.contains("read " + read + "\n"), qPrintable(output));
+        QVERIFY2(output.contains("the file is as it was, and alone\n"), qPrintable(output));
+        QCOMPARE(output.count("Settings file '"), 1);
+        QVERIFY2(output.contains(warning), qPrintable(output));
+    }
+
+    // Another process that takes the lock the moment the store lets it go never holds a start up:
+    // the store holds the lock until its file is in place and waits for it within the limit only.
+    void lockTakenBetweenWritesHoldsNothingUp()
+    {
+        const OrdinaryConfig config;
+        QVERIFY(config.made());
+        writeBytes(config.file(), streamed({ { "PluginWindowPos", QPoint(7, 8) } }));
+        QProcess taker;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(lockTakerVariable, config.file() + ".lock");
+        taker.setProcessEnvironment(environment);
+        taker.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(taker.waitForReadyRead(generousWait));
+        QCOMPARE(taker.readLine(), QByteArray("watching\n"));
+
+        const ChildRun start = runSelfAsChild(config.environment(), ChildUser::Same);
+        const bool taken = taker.waitForReadyRead(generousWait) && taker.readLine() == "taken\n";
+        taker.kill();
+        taker.waitForFinished();
+        const QString output = QString::fromLocal8Bit(start.output);
+        QVERIFY2(start.exitCode == 0, qPrintable(output));
+        QVERIFY(taken);
+        // The first change was written whole before the lock was let go.
+        QCOMPARE(readBack(readBytes(config.file())).value("PluginWindowPos"), QVariant(QPoint(4, 5)));
     }
 };
 
@@ -364,21 +574,14 @@ int main(int argc, char **argv)
             return 1;
         std::_Exit(0);
     }
-    if (qEnvironmentVariableIsSet(startVariable)) {
-        // What a start does with the store: read the window's place, write two settings, and find
-        // the first again through another Settings object.
-        Settings settings;
-        const QVariant position = settings.get("PluginWindowPos", "default");
-        const QString read
-                = position.userType() == QMetaType::QPoint
-                          ? QString("%1,%2").arg(position.toPoint().x()).arg(position.toPoint().y())
-                          : position.toString();
-        std::printf("read %s\n", qPrintable(read));
-        std::fflush(stdout);
-        settings.set("PluginWindowPos", QPoint(4, 5));
-        settings.set("NSDisabledDictationMenuItem", true);
-        return Settings().get("PluginWindowPos", "default") == QVariant(QPoint(4, 5)) ? 0 : 2;
-    }
+    if (qEnvironmentVariableIsSet(startVariable))
+        return startAsTheApplication();
+    if (qEnvironmentVariableIsSet(smallDiskVariable))
+        return startOnSmallDisk(qEnvironmentVariable(smallDiskVariable),
+                                qEnvironmentVariableIntValue(freePagesVariable),
+                                qEnvironmentVariable(smallDiskFileVariable));
+    if (qEnvironmentVariableIsSet(lockTakerVariable))
+        return takeTheLockWhenLetGo(qEnvironmentVariable(lockTakerVariable));
     TestSettings test;
     return QTest::qExec(&test, argc, argv);
 }
