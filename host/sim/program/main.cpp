@@ -144,12 +144,12 @@ int main(int argc, char *argv[])
     parser.process(application);
     Options options;
     options.plugin = parser.value("plugin").toStdString();
-    bool majorOk = true;
-    options.major = parser.isSet("major") ? parser.value("major").toInt(&majorOk) : 0;
-    if (options.plugin.empty() || !majorOk || !parser.positionalArguments().isEmpty()) {
+    if (options.plugin.empty() || !parser.positionalArguments().isEmpty()) {
         std::cerr << parser.helpText().toStdString();
         return 2;
     }
+    // A value that is not a number reads as 0, which no host version is.
+    options.major = parser.isSet("major") ? parser.value("major").toInt() : 0;
     if (parser.isSet("major") && !hostsim::SimHost::isKnownMajor(options.major)) {
         std::cerr << "velumo-hostsim: " << hostsim::SimHost::kUnknownMajor << std::endl;
         return 2;

@@ -66,10 +66,13 @@ private slots:
         QTest::addColumn<QString>("error");
         const QString document = SIM_DATA "/label.json";
         QTest::newRow("no plug-in") << QStringList { "--document", document } << 2 << "--plugin";
-        QTest::newRow("bad major") << QStringList { "--plugin", probe(25), "--major", "x" } << 2 << "--major";
+        const QString unknownMajor = "velumo-hostsim: The host's major version must be between 16 and 25";
+        QTest::newRow("major not a number")
+                << QStringList { "--plugin", probe(25), "--major", "abc" } << 2 << unknownMajor;
+        QTest::newRow("major with trailing text")
+                << QStringList { "--plugin", probe(25), "--major", "25x" } << 2 << unknownMajor;
         QTest::newRow("major out of range")
-                << QStringList { "--plugin", probe(25), "--major", "26" } << 2
-                << "velumo-hostsim: The host's major version must be between 16 and 25";
+                << QStringList { "--plugin", probe(25), "--major", "26" } << 2 << unknownMajor;
         QTest::newRow("unknown option") << QStringList { "--plugin", probe(25), "--bogus" } << 2
                                         << "velumo-hostsim: Unknown option 'bogus'.";
         QTest::newRow("unknown item") << QStringList { "--plugin", probe(25), "--command", "Nothing" } << 1
