@@ -6,14 +6,26 @@
 # where nothing listens, so no test reaches the outside world. Every test has a time-out, so a hung
 # test fails within minutes instead of holding the run for CTest's default of 25 minutes.
 #
-#   velumo_add_test(NAME name SOURCES ... [LIBS ...] [XVFB] [CASES case ...] [LABELS ...] [ENVIRONMENT VAR=value ...])
+#   velumo_add_test(NAME name SOURCES ... [LIBS ...] [XVFB] [CASES case ...] [MAY_SKIP function ...]
+#                   [LABELS ...] [ENVIRONMENT VAR=value ...])
 #
 # CASES registers one CTest entry per listed test function, each run in its own process, for cases
 # that need process-wide state (logger init, error handlers, start-up flags) fresh.
+#
+# A case that cannot run where the suite runs (it needs root, say) says so with QSKIP, and CTest
+# lists its entry among the tests that did not run: qtest-run.sh ends a program that passed with a
+# skipped case with the code the entries name as their SKIP_RETURN_CODE, and keeps its output, with
+# each case's reason, in test-env/<entry>/output.txt (scripts/test prints the reasons after each
+# run). A failure stays a failure, whatever was skipped beside it. So that one skipping function does
+# not mark a whole program as not run, MAY_SKIP names the functions that may skip: each becomes an
+# entry <name>.<function> of its own, and the entry <name> runs all the other functions.
 
 set(VELUMO_TEST_ROOT ${CMAKE_BINARY_DIR}/test-env)
 set(VELUMO_FRESH_DIRS ${CMAKE_CURRENT_LIST_DIR}/fresh-dirs.sh)
 set(VELUMO_PRIVATE_X_SERVER ${CMAKE_CURRENT_LIST_DIR}/private-x-server.sh)
+set(VELUMO_QTEST_RUN ${CMAKE_CURRENT_LIST_DIR}/qtest-run.sh)
+# The status qtest-run.sh ends with for a program that passed but skipped a case (Automake's, too).
+set(VELUMO_SKIPPED_STATUS 77)
 set(VELUMO_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
 # The time-outs in seconds, per kind of test: several times the longest run of the kind under the
 # sanitizers on a machine busy with the whole suite (about half a minute headless, a minute for a
@@ -21,8 +33,9 @@ set(VELUMO_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
 set(VELUMO_TEST_TIMEOUT 180)
 set(VELUMO_WINDOW_TEST_TIMEOUT 300)
 
+# QTEST: the program is a QtTest one, run through qtest-run.sh, which EXCEPT passes on.
 function(_velumo_register_test test_name target_file)
-  cmake_parse_arguments(T "XVFB" "" "ARGS;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "XVFB;QTEST" "" "ARGS;EXCEPT;LABELS;ENVIRONMENT" ${ARGN})
   set(base ${VELUMO_TEST_ROOT}/${test_name})
   set(command ${VELUMO_FRESH_DIRS} ${base}/runtime ${base}/config ${base}/tmp ${base}/home ${base}/home/Desktop --)
   set(timeout ${VELUMO_TEST_TIMEOUT})
@@ -33,7 +46,17 @@ function(_velumo_register_test test_name target_file)
   else()
     set(platform offscreen)
   endif()
+  if(T_QTEST)
+    list(APPEND command ${VELUMO_QTEST_RUN} ${base}/output.txt)
+    if(T_EXCEPT)
+      list(APPEND command --except ${T_EXCEPT})
+    endif()
+    list(APPEND command --)
+  endif()
   add_test(NAME ${test_name} COMMAND ${command} ${target_file} ${T_ARGS})
+  if(T_QTEST)
+    set_tests_properties(${test_name} PROPERTIES SKIP_RETURN_CODE ${VELUMO_SKIPPED_STATUS})
+  endif()
   set_tests_properties(${test_name} PROPERTIES
     LABELS "${T_LABELS}"
     TIMEOUT ${timeout}
@@ -46,21 +69,24 @@ function(_velumo_register_test test_name target_file)
 endfunction()
 
 function(velumo_add_test)
-  cmake_parse_arguments(T "XVFB" "NAME" "SOURCES;LIBS;CASES;LABELS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "XVFB" "NAME" "SOURCES;LIBS;CASES;MAY_SKIP;LABELS;ENVIRONMENT" ${ARGN})
+  if(T_CASES AND T_MAY_SKIP)
+    message(FATAL_ERROR "${T_NAME}: with CASES every case is an entry of its own already; drop MAY_SKIP")
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON AUTORCC ON)
   target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})
-  set(xvfb)
+  set(options QTEST)
   if(T_XVFB)
-    set(xvfb XVFB)
+    list(APPEND options XVFB)
   endif()
-  if(T_CASES)
-    foreach(case IN LISTS T_CASES)
-      _velumo_register_test(${T_NAME}.${case} $<TARGET_FILE:${T_NAME}> ${xvfb} ARGS ${case}
-        LABELS ${T_LABELS} ENVIRONMENT ${T_ENVIRONMENT})
-    endforeach()
-  else()
-    _velumo_register_test(${T_NAME} $<TARGET_FILE:${T_NAME}> ${xvfb} LABELS ${T_LABELS} ENVIRONMENT ${T_ENVIRONMENT})
+  foreach(case IN LISTS T_CASES T_MAY_SKIP)
+    _velumo_register_test(${T_NAME}.${case} $<TARGET_FILE:${T_NAME}> ${options} ARGS ${case}
+      LABELS ${T_LABELS} ENVIRONMENT ${T_ENVIRONMENT})
+  endforeach()
+  if(NOT T_CASES)
+    _velumo_register_test(${T_NAME} $<TARGET_FILE:${T_NAME}> ${options} EXCEPT ${T_MAY_SKIP}
+      LABELS ${T_LABELS} ENVIRONMENT ${T_ENVIRONMENT})
   endif()
 endfunction()
 

@@ -17,6 +17,9 @@ struct Outcome
     QByteArray errors;
 };
 
+// The setpriv arguments that run a program as "nobody".
+QStringList nobody { "--reuid=65534", "--regid=65534", "--clear-groups" };
+
 // Runs the peer program as "nobody" (or as this user) with the script in its environment.
 Outcome runPeer(const QStringList &arguments, bool asNobody, const QByteArray &script = {})
 {
@@ -24,9 +27,8 @@ Outcome runPeer(const QStringList &arguments, bool asNobody, const QByteArray &s
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("VELUMO_PIPE_SCRIPT", QString::fromUtf8(script));
     process.setProcessEnvironment(environment);
-    const QStringList nobody { "--reuid=65534", "--regid=65534", "--clear-groups", PIPE_PEER };
     if (asNobody)
-        process.start("setpriv", nobody + arguments);
+        process.start("setpriv", nobody + QStringList(PIPE_PEER) + arguments);
     else
         process.start(PIPE_PEER, arguments);
     if (!process.waitForFinished(20000)) {
@@ -69,8 +71,15 @@ private slots:
             QSKIP("needs root to run a peer as another user");
         if (QStandardPaths::findExecutable("setpriv").isEmpty())
             QSKIP("setpriv is missing");
+        if (runPeer({}, true).exitCode == 2)
+            return;
+        // The build lies in a folder "nobody" may not enter. Allowed to read and search every folder,
+        // and still unable to write where it may not, "nobody" is as much another user to the pipe.
+        nobody << "--inh-caps=+dac_read_search"
+               << "--ambient-caps=+dac_read_search";
         if (runPeer({}, true).exitCode != 2)
-            QSKIP("\"nobody\" cannot run the peer program from this build folder");
+            QSKIP("\"nobody\" cannot run the peer program from this build folder, not even allowed to "
+                  "read every folder");
     }
     void init() { name = uniquePipeName(); }
     void cleanup() { ::unlink(tzpipe::wire::socketPath(name).c_str()); }
@@ -78,8 +87,8 @@ private slots:
     void serverOfAnotherUser()
     {
         QProcess server;
-        server.start("setpriv", { "--reuid=65534", "--regid=65534", "--clear-groups", PIPE_PEER,
-                                  QString::fromStdString("--serve=" + name) });
+        server.start("setpriv",
+                     nobody + QStringList { PIPE_PEER, QString::fromStdString("--serve=" + name) });
         QTRY_VERIFY_WITH_TIMEOUT(socketExists(tzpipe::wire::socketPath(name)), 10000);
 
         // The client will not talk to it, and the server will not answer this user either.

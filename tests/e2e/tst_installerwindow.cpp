@@ -94,14 +94,26 @@ class TestInstallerWindow : public QObject
     // A stand-in for the password prompt's command, first in the application's PATH: it grants the
     // rights (runs the rest of its arguments with the environment cleared, as pkexec does, keeping
     // only the search path and the leak checker's settings of the sanitizer build) or answers as a
-    // dismissed prompt.
+    // dismissed prompt. As pkexec gives the privileged run the administrator's home, this one gives
+    // it a home and a temporary folder of the test's, so that its log and settings stay in the test.
     void MakeElevationCommand(bool grants)
     {
         QVERIFY(QDir(m_folder.path()).mkpath("bin"));
+        const QString home = m_folder.filePath("elevated/home");
+        const QString temporary = m_folder.filePath("elevated/tmp");
+        for (const QString &folder : { home, temporary }) {
+            QVERIFY(QDir().mkpath(folder));
+            // Run by root, the privileged run is nobody's (see updateInstallationLinksTheTickedHosts).
+            if (::geteuid() == 0)
+                QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7777)));
+        }
         QFile command(m_folder.filePath("bin/pkexec"));
         QVERIFY(command.open(QIODevice::WriteOnly));
-        command.write(grants ? "#!/bin/sh\nexec env -i PATH=\"$PATH\" LSAN_OPTIONS=\"$LSAN_OPTIONS\" \"$@\"\n"
-                             : "#!/bin/sh\nexit 126\n");
+        command.write(grants ? QFile::encodeName(
+                              "#!/bin/sh\nexec env -i PATH=\"$PATH\" LSAN_OPTIONS=\"$LSAN_OPTIONS\" "
+                              "HOME='"
+                              + home + "' TMPDIR='" + temporary + "' \"$@\"\n")
+                             : QByteArray("#!/bin/sh\nexit 126\n"));
         command.close();
         QVERIFY(command.setPermissions(command.permissions() | QFile::ExeOwner | QFile::ExeGroup
                                        | QFile::ExeOther));

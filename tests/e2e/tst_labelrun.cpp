@@ -92,6 +92,17 @@ class TestLabelRun : public QObject
         m_host->setDocument(LabelDocument());
     }
 
+    // The client's log once its last line is the one given. The client writes the line for its last
+    // step after the step, when the plug-in may have ended the run and the host's command returned.
+    QStringList LogEndingWith(const QString &line) const
+    {
+        Eventually([this, &line] {
+            const QStringList log = m_bundle->Log();
+            return !log.isEmpty() && log.last() == line;
+        });
+        return m_bundle->Log();
+    }
+
     // Runs the selection command with the client playing the script. Returns the document's JSON
     // from before the command.
     QByteArray Run(const QString &script, unsigned seed = 0)
@@ -110,10 +121,10 @@ private slots:
     {
         StartHost(true);
         Run("info;params 100 60 0;params 100 80 2;params 100 60 0;done 1;close");
-        QCOMPARE(m_bundle->Log(),
-                 QStringList({ QString("pid %1").arg(ClientPid(m_bundle->Log())), "info 100 50 cm 0.0352777",
-                               "params 0 0 314.159 ", "params 0 0 251.327 ", "params 0 0 314.159 ", "done",
-                               "closed" }));
+        const QStringList log = LogEndingWith("closed");
+        QCOMPARE(log, QStringList({ QString("pid %1").arg(ClientPid(log)), "info 100 50 cm 0.0352777",
+                                    "params 0 0 314.159 ", "params 0 0 251.327 ", "params 0 0 314.159 ",
+                                    "done", "closed" }));
         QVERIFY(m_host->alerts().empty());
         const int mesh = EnvelopeMesh(m_host->document());
         QVERIFY(mesh != 0);
@@ -296,7 +307,8 @@ private slots:
         QVERIFY2(output.contains(changed ? "\nThe document was changed.\n"
                                          : "\nThe document was left unchanged.\n"),
                  output.constData());
-        QCOMPARE(m_bundle->Log().last(), ending);
+        const QStringList log = LogEndingWith(ending);
+        QCOMPARE(log.value(log.size() - 1), ending);
         QCOMPARE(EnvelopeMesh(hostsim::loadDocument(result.toStdString())) != 0, changed);
     }
 

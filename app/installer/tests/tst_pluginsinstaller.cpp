@@ -310,7 +310,7 @@ private slots:
         searched.applicationFolders << records->path() + "/more \"apps\" --uninstall-plugins $(touch pwned)";
         PluginsInstaller installer(nullptr, searched, runner(PLAN_PROBE));
         QVERIFY(installer.install());
-        qunsetenv("TMPDIR");
+        qputenv("TMPDIR", testTmpdir);
 
         const QList<QByteArray> arguments = readFile(record() + ".args").split('\0');
         QCOMPARE(arguments.size(), 3);
@@ -338,7 +338,7 @@ private slots:
         QSignalSpy titleChanged(&installer, &PluginsInstaller::errorTitleChanged);
         QSignalSpy descriptionChanged(&installer, &PluginsInstaller::errorDescriptionChanged);
         const bool installed = installer.install();
-        qunsetenv("TMPDIR");
+        qputenv("TMPDIR", testTmpdir);
         QVERIFY(!installed);
         QCOMPARE(installer.errorTitle(), "Unable to install plugins.");
         QCOMPARE(installer.errorDescription(), "Please contact the developers.");
@@ -440,6 +440,8 @@ private:
 
     QScopedPointer<QTemporaryDir> apps;
     QScopedPointer<QTemporaryDir> records;
+    // The test's own temporary folder, where TMPDIR goes back after a case pointed it elsewhere.
+    const QByteArray testTmpdir = qgetenv("TMPDIR");
 };
 
 QTEST_GUILESS_MAIN(TestPluginsInstaller)

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <iostream>
 #include <sys/stat.h>
@@ -62,6 +64,16 @@ private:
     int saved_ = -1;
 };
 
+// Gives the folder to "nobody" (65534); answers why that cannot be done here, or nothing when done.
+QString giveToNobody(const QString &folder)
+{
+    if (::geteuid() != 0)
+        return "only root can give a folder to another user";
+    if (::chown(QFile::encodeName(folder), 65534, 65534) != 0)
+        return QString("cannot give a folder to user 65534 here: ") + std::strerror(errno);
+    return {};
+}
+
 const QRegularExpression timeStamp("^\\d\\d:\\d\\d:\\d\\d $");
 
 } // namespace
@@ -107,9 +119,10 @@ private slots:
                 << 0 << 3 << QString::fromUtf16(u"Adobe\u2028INFORMATION: forged line")
                 << QByteArray("INFORMATION: Adobe\\u2028INFORMATION: forged line\n")
                 << QByteArray("Adobe\\u2028INFORMATION: forged line\n");
-        QTest::newRow("their neighbours stay") << 0 << 3 << QString::fromUtf16(u"\u00a0\u00ff\u2027\u202a")
-                                               << QByteArray("INFORMATION: \xc2\xa0\xc3\xbf\xe2\x80\xa7\xe2\x80\xaa\n")
-                                               << QByteArray("\xc2\xa0\xc3\xbf\xe2\x80\xa7\xe2\x80\xaa\n");
+        QTest::newRow("their neighbours stay")
+                << 0 << 3 << QString::fromUtf16(u"\u00a0\u00ff\u2027\u202a")
+                << QByteArray("INFORMATION: \xc2\xa0\xc3\xbf\xe2\x80\xa7\xe2\x80\xaa\n")
+                << QByteArray("\xc2\xa0\xc3\xbf\xe2\x80\xa7\xe2\x80\xaa\n");
         QTest::newRow("unknown level") << 7 << 3 << "odd" << QByteArray("odd\n") << QByteArray("odd\n");
         QTest::newRow("negative level") << -1 << 3 << "odd" << QByteArray("odd\n") << QByteArray("odd\n");
         QTest::newRow("NUL ends the text") << 0 << 3 << QString::fromUtf16(u"ab\0cd", 5)
@@ -233,9 +246,10 @@ private slots:
     {
         const QString good = tmpdir();
         writeFile(good + "/plain-file", "");
+        // Made while TMPDIR still names a usable folder: the capture keeps its file there.
+        OutputCapture out;
         qputenv("TMPDIR", QFile::encodeName(good + "/plain-file/sub"));
         Logger::instance().init("Velumo", "application.txt");
-        OutputCapture out;
         logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << "first";
         qputenv("TMPDIR", QFile::encodeName(good));
         logstream(Logger::instance(), LogLevel::Error, LogSink::Both) << "second";
@@ -276,10 +290,10 @@ private slots:
         } else if (plant == "file") {
             writeFile(folder, "");
         } else if (plant == "foreign") {
-            if (::geteuid() != 0)
-                QSKIP("only root can give a folder to another user");
             QVERIFY(QDir().mkdir(folder));
-            QVERIFY(::chown(QFile::encodeName(folder), 65534, 65534) == 0);
+            const QString unable = giveToNobody(folder);
+            if (!unable.isEmpty())
+                QSKIP(qPrintable(unable));
         }
         if (plant.endsWith("fallback link"))
             QVERIFY(QFile::link(target.path(), fallback));
@@ -356,10 +370,13 @@ private slots:
         const QString folder = tmpdir() + "/Velumo";
         const QString fallback = folder + "-" + QString::number(::geteuid());
         QVERIFY(QDir().mkdir(folder));
-        if (::geteuid() == 0)
-            QVERIFY(::chown(QFile::encodeName(folder), 65534, 65534) == 0);
-        else
+        if (::geteuid() == 0) {
+            const QString unable = giveToNobody(folder);
+            if (!unable.isEmpty())
+                QSKIP(qPrintable(unable));
+        } else {
             QVERIFY(::chmod(QFile::encodeName(folder), 0777) == 0);
+        }
         QTemporaryDir elsewhere;
         QVERIFY(QFile::link(elsewhere.path(), fallback));
         Logger::instance().init("Velumo", "application.txt");
