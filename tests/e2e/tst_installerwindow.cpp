@@ -22,6 +22,18 @@ const char kWindowTitle[] = "Velumo Plugin Installer";
 const QRgb kEntryColour = qRgb(0x3a, 0x3a, 0x42);
 const QRgb kCheckedColour = qRgb(0xfa, 0xca, 0x43);
 
+// The setpriv arguments that run a program as "nobody". Where the build lies in a folder "nobody" may
+// not enter (a checkout in root's home), it may also read and search every folder: it still writes
+// only where "nobody" may, so the window's user is as unprivileged as the test needs.
+QStringList AsNobody()
+{
+    const QStringList nobody { "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups" };
+    const QStringList reaches = nobody + QStringList { "--", "test", "-x", kApplication };
+    if (QProcess::execute(reaches.first(), reaches.mid(1)) == 0)
+        return nobody;
+    return nobody + QStringList { "--inh-caps=+dac_read_search", "--ambient-caps=+dac_read_search" };
+}
+
 struct FakeInstallation
 {
     QString folder;
@@ -121,7 +133,7 @@ class TestInstallerWindow : public QObject
 
     // Starts the application; returns its window once it is on screen and focused. Unprivileged,
     // a test running as root starts it as the user nobody, whose rights the prompt must raise; it
-    // then reaches the X server with a copy of the display's key and works in folders of its own.
+    // then reaches the X server by its user id and works in folders of its own.
     QString StartInstaller(bool unprivileged)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -129,8 +141,7 @@ class TestInstallerWindow : public QObject
         environment.insert("PATH", m_folder.filePath("bin") + ":" + environment.value("PATH"));
         QStringList command = { kApplication };
         if (unprivileged && ::geteuid() == 0) {
-            command = QStringList({ "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--" })
-                      + command;
+            command = AsNobody() + QStringList { "--" } + command;
             const QFile::Permissions traverse = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                 | QFile::ExeGroup | QFile::ExeOther;
             QFile::setPermissions(qEnvironmentVariable("TMPDIR"), traverse);
@@ -139,11 +150,12 @@ class TestInstallerWindow : public QObject
                 QDir(m_folder.path()).mkpath(folder);
                 QFile::setPermissions(m_folder.filePath(folder), QFile::Permissions(0x7777));
             }
-            const QString key = m_folder.filePath("Xauthority");
-            if (QFile::copy(qEnvironmentVariable("XAUTHORITY"), key)) {
-                QFile::setPermissions(key, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-                environment.insert("XAUTHORITY", key);
-            }
+            // The test's own X server lets "nobody" in by its user id: a copy of the display's key
+            // would have to lie where "nobody" may read it by its own rights, which is not the
+            // test's folder when that lies in root's home.
+            if (QProcess::execute("xhost", { "+SI:localuser:nobody" }) != 0)
+                return QString();
+            environment.remove("XAUTHORITY");
             environment.insert("XDG_CONFIG_HOME", m_folder.filePath("config"));
             environment.insert("XDG_RUNTIME_DIR", m_folder.filePath("runtime"));
             environment.insert("TMPDIR", m_folder.filePath("tmp"));
