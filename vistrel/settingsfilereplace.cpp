@@ -30,16 +30,7 @@ bool writeWith(const QString &fileName, QSettings::Format format, const QVariant
 bool holdsExactly(const QString &fileName, QSettings::Format format, const QVariantMap &values)
 {
     const QSettings written(fileName, format);
-    if (written.status() != QSettings::NoError)
-        return false;
-    const QStringList keys = written.allKeys();
-    if (keys.size() != values.size())
-        return false;
-    for (const QString &key : keys) {
-        if (!values.contains(key) || written.value(key) != values.value(key))
-            return false;
-    }
-    return true;
+    return written.status() == QSettings::NoError && everySettingsValue(written) == values;
 }
 
 bool renamed(const QString &from, const QString &to)
@@ -78,4 +69,12 @@ bool replaceSettingsFile(const QString &fileName, QSettings::Format format, cons
         }
     }
     return replaced;
+}
+
+QVariantMap everySettingsValue(const QSettings &settings)
+{
+    QVariantMap values;
+    for (const QString &key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
 }

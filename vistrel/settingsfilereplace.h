@@ -19,3 +19,6 @@
 // False, with the old file left byte for byte and nothing of the attempt left beside it, when the
 // file is there and may not be written, or any step fails. Any thread.
 bool replaceSettingsFile(const QString &fileName, QSettings::Format format, const QVariantMap &values);
+
+// Every value the settings give, under the keys QSettings gives them.
+QVariantMap everySettingsValue(const QSettings &settings);

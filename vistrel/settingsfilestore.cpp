@@ -52,15 +52,6 @@ void applyTo(QVariantMap &values, const QString &key, const QVariant &value, boo
     }
 }
 
-// Every value the settings give.
-QVariantMap everyValue(const QSettings &settings)
-{
-    QVariantMap values;
-    for (const QString &key : settings.allKeys())
-        values.insert(key, settings.value(key));
-    return values;
-}
-
 QString unreadable(const QString &fileName)
 {
     return QStringLiteral(
@@ -166,7 +157,7 @@ bool SettingsFileStore::readFile(QVariantMap &values) const
     const QSettings settings(fileName_, format_);
     if (settings.status() == QSettings::AccessError)
         return false;
-    values = everyValue(settings);
+    values = everySettingsValue(settings);
     return true;
 }
 
