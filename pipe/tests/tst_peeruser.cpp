@@ -1,6 +1,8 @@
 // Both ends refuse a peer that runs as another user. Needs root, to run one end as "nobody".
 #include "pipetestsupport.h"
 
+#include "tests/support/asnobody.h"
+
 #include "pipe/serverconnection.h"
 #include "pipe/wirerules.h"
 
@@ -17,8 +19,8 @@ struct Outcome
     QByteArray errors;
 };
 
-// The setpriv arguments that run a program as "nobody".
-QStringList nobody { "--reuid=65534", "--regid=65534", "--clear-groups" };
+// The command line that runs the peer program as "nobody", up to its arguments.
+QStringList nobody;
 
 // Runs the peer program as "nobody" (or as this user) with the script in its environment.
 Outcome runPeer(const QStringList &arguments, bool asNobody, const QByteArray &script = {})
@@ -28,7 +30,7 @@ Outcome runPeer(const QStringList &arguments, bool asNobody, const QByteArray &s
     environment.insert("VELUMO_PIPE_SCRIPT", QString::fromUtf8(script));
     process.setProcessEnvironment(environment);
     if (asNobody)
-        process.start("setpriv", nobody + QStringList(PIPE_PEER) + arguments);
+        process.start(nobody.first(), nobody.mid(1) + QStringList(PIPE_PEER) + arguments);
     else
         process.start(PIPE_PEER, arguments);
     if (!process.waitForFinished(20000)) {
@@ -71,12 +73,7 @@ private slots:
             QSKIP("needs root to run a peer as another user");
         if (QStandardPaths::findExecutable("setpriv").isEmpty())
             QSKIP("setpriv is missing");
-        if (runPeer({}, true).exitCode == 2)
-            return;
-        // The build lies in a folder "nobody" may not enter. Allowed to read and search every folder,
-        // and still unable to write where it may not, "nobody" is as much another user to the pipe.
-        nobody << "--inh-caps=+dac_read_search"
-               << "--ambient-caps=+dac_read_search";
+        nobody = asNobody(PIPE_PEER);
         if (runPeer({}, true).exitCode != 2)
             QSKIP("\"nobody\" cannot run the peer program from this build folder, not even allowed to "
                   "read every folder");
@@ -87,8 +84,8 @@ private slots:
     void serverOfAnotherUser()
     {
         QProcess server;
-        server.start("setpriv",
-                     nobody + QStringList { PIPE_PEER, QString::fromStdString("--serve=" + name) });
+        server.start(nobody.first(),
+                     nobody.mid(1) + QStringList { PIPE_PEER, QString::fromStdString("--serve=" + name) });
         QTRY_VERIFY_WITH_TIMEOUT(socketExists(tzpipe::wire::socketPath(name)), 10000);
 
         // The client will not talk to it, and the server will not answer this user either.

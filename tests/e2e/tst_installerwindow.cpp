@@ -6,6 +6,8 @@
 
 #include "xdriver.h"
 
+#include "tests/support/asnobody.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,18 +23,6 @@ const char kExtensions[] = VELUMO_BUILD_DIR "/Velumo.app/Contents/Resources/Exte
 const char kWindowTitle[] = "Velumo Plugin Installer";
 const QRgb kEntryColour = qRgb(0x3a, 0x3a, 0x42);
 const QRgb kCheckedColour = qRgb(0xfa, 0xca, 0x43);
-
-// The setpriv arguments that run a program as "nobody". Where the build lies in a folder "nobody" may
-// not enter (a checkout in root's home), it may also read and search every folder: it still writes
-// only where "nobody" may, so the window's user is as unprivileged as the test needs.
-QStringList AsNobody()
-{
-    const QStringList nobody { "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups" };
-    const QStringList reaches = nobody + QStringList { "--", "test", "-x", kApplication };
-    if (QProcess::execute(reaches.first(), reaches.mid(1)) == 0)
-        return nobody;
-    return nobody + QStringList { "--inh-caps=+dac_read_search", "--ambient-caps=+dac_read_search" };
-}
 
 struct FakeInstallation
 {
@@ -141,7 +131,7 @@ class TestInstallerWindow : public QObject
         environment.insert("PATH", m_folder.filePath("bin") + ":" + environment.value("PATH"));
         QStringList command = { kApplication };
         if (unprivileged && ::geteuid() == 0) {
-            command = AsNobody() + QStringList { "--" } + command;
+            command = asNobody(kApplication) + command;
             const QFile::Permissions traverse = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                 | QFile::ExeGroup | QFile::ExeOther;
             QFile::setPermissions(qEnvironmentVariable("TMPDIR"), traverse);
